@@ -1,0 +1,33 @@
+# Helpers that make a target of every source file in a folder.
+
+# The third-party headers that nearly every file needs, parsed once.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE
+    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+    <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+
+function(lumbrix_add_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# lumbrix_library(<name> <folder> <libraries>...): everything in the folder but its main.cpp.
+function(lumbrix_library name folder)
+    add_library(${name} STATIC)
+    lumbrix_add_sources(${name} ${folder})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# lumbrix_program(<name> <folder> <libraries>...): the folder's main.cpp.
+function(lumbrix_program name folder)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
+        add_executable(${name} ${PROJECT_SOURCE_DIR}/cmake/EmptyMain.cpp)
+        return()
+    endif()
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
