@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Bitmap.h"
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace content {
+
+struct ThemeData;
+
+/// The "picture" object of a recipe, read and checked. Cheap to copy; valid for as long as its composer lives.
+using PictureTheme = std::shared_ptr<const ThemeData>;
+
+/// Which picture of a theme to draw, and how large.
+struct PictureRequest {
+    /// Chooses the scene, its palette and its subject, so that neighbouring levels differ. A seasonal theme takes it
+    /// as the number of weeks since the first week of some year, at 53 to the year: `53 * years + week - 1`.
+    int levelIndex = 0;
+    /// Chooses the layout: another seed gives the same subject in a rearranged scene.
+    std::uint32_t seed = 0;
+    engine::Vec2i size{768, 768};
+    /// The part sure to lie on the board, where the subject goes, in shares of the size from the bottom left corner.
+    engine::Rect safeArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
+};
+
+/// Draws the puzzles' pictures: a backdrop of our own with subjects of the picture set placed in it.
+/// Every operation may be called from any thread, and the same request always gives the same pixels.
+class PictureComposer {
+public:
+    /// `contentFolder` is the project's `content/`. Throws `std::runtime_error`, naming the file, on bad data.
+    explicit PictureComposer(const std::filesystem::path& contentFolder);
+    ~PictureComposer();
+
+    /// Throws `std::runtime_error` naming the unknown key, subject, backdrop or palette.
+    PictureTheme ParseTheme(const engine::Json& picture) const;
+
+    /// An opaque picture.
+    engine::Bitmap Compose(const PictureTheme& theme, const PictureRequest& request) const;
+
+    /// Changes whenever the theme, or any data that its pictures are drawn from, changes.
+    std::string Fingerprint(const PictureTheme& theme) const;
+
+private:
+    struct Library;
+    std::unique_ptr<Library> m_library;
+};
+
+} // namespace content
