@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <string>
+
+namespace puzzle {
+
+/// The ISO week that a weekly world belongs to.
+struct WeeklyPuzzleProperties {
+    int year = 0;
+    int week = 0;
+    /// The packed resource that holds the whole picture as WebP data, less its extension ".bytes".
+    std::string thumbnail;
+
+    static WeeklyPuzzleProperties Deserialize(const engine::Json& json);
+    engine::Json Serialize() const;
+
+    bool operator==(const WeeklyPuzzleProperties&) const = default;
+};
+
+} // namespace puzzle
