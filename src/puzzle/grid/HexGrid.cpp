@@ -32,7 +32,7 @@ Rect GetBounds(std::span<const Vec2i> cells, Vec2i gridSize) {
     if (cells.empty())
         return {};
     Rect bounds = GetBounds(cells.front(), gridSize);
-    for (const Vec2i cell : cells)
+    for (const Vec2i& cell : cells)
         bounds = bounds.Union(GetBounds(cell, gridSize));
     return bounds;
 }

@@ -1,0 +1,128 @@
+#include "content/assets/Assets.h"
+#include "content/assets/Drawing.h"
+#include "content/core/Stage.h"
+#include "content/core/Svg.h"
+
+#include <fmt/format.h>
+#include <webp/encode.h>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace content {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Lossless, and unlike the library's default it keeps the colours of transparent pixels.
+std::string EncodeExactly(const Bitmap& bitmap) {
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 1) || !WebPPictureInit(&picture))
+        throw std::runtime_error("libwebp does not match its headers");
+    config.exact = true;
+    picture.use_argb = true;
+    picture.width = bitmap.width;
+    picture.height = bitmap.height;
+    std::string bytes;
+    picture.custom_ptr = &bytes;
+    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* source) {
+        static_cast<std::string*>(source->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
+        return 1;
+    };
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
+    const bool encoded = WebPPictureImportRGBA(&picture, pixels, bitmap.width * 4) && WebPEncode(&config, &picture);
+    WebPPictureFree(&picture);
+    if (!encoded)
+        throw std::runtime_error("the texture cannot be encoded");
+    return bytes;
+}
+
+fs::path WriteTexture(fs::path file, const Bitmap& bitmap) {
+    WriteOutput(file += ".webp", EncodeExactly(bitmap));
+    return file;
+}
+
+std::vector<SpriteImage> DrawFolder(const fs::path& folder, const IconSet& icons, std::string_view definitions) {
+    std::vector<SpriteImage> sprites;
+    for (const fs::path& file : ListFiles(folder, ".svg"))
+        std::ranges::move(DrawSprites(file, definitions), std::back_inserter(sprites));
+
+    const Json borrowed = fs::exists(folder / "icons.json") ? ReadJsonInput(folder / "icons.json") : Json::object();
+    for (const auto& [name, entry] : borrowed.items()) {
+        const int size = entry.at("size").get<int>();
+        const std::string svg = icons.Document(entry.at("icon").get<std::string>());
+        sprites.push_back({name, RenderSvg(svg, size, size), Vec2(static_cast<float>(size))});
+    }
+    return sprites;
+}
+
+Paths BuildAtlas(const Project& project, const fs::path& folder, std::string_view definitions) {
+    std::vector<SpriteImage> sprites = DrawFolder(folder, project.icons, definitions);
+    std::set<std::string> names;
+    for (const SpriteImage& sprite : sprites) {
+        if (!names.insert(sprite.name).second)
+            throw std::runtime_error(fmt::format("two sprites are named \"{}\"", sprite.name));
+    }
+
+    const Atlas atlas = PackAtlas(std::move(sprites));
+    const fs::path target = project.output / "resources/Atlases" / folder.filename();
+    const fs::path description = target.string() + ".json";
+    WriteOutput(description, WriteJson(atlas.description));
+    return {WriteTexture(target, atlas.bitmap), description};
+}
+
+Paths BuildPicture(const fs::path& file, const fs::path& targetFolder, std::string_view definitions) {
+    Paths textures;
+    for (SpriteImage& picture : DrawSprites(file, definitions)) {
+        BleedColors(picture.bitmap);
+        textures.push_back(WriteTexture(targetFolder / picture.name, picture.bitmap));
+    }
+    return textures;
+}
+
+/// The game looks sprites up by name alone.
+void RequireUniqueNames(const fs::path& atlasFolder) {
+    std::map<std::string, std::string> atlasOf;
+    for (const fs::path& file : ListFiles(atlasFolder, ".json")) {
+        const Json description = ReadJsonInput(file);
+        for (const auto& sprite : description.at("sprites").items()) {
+            if (const auto [first, added] = atlasOf.emplace(sprite.key(), file.stem().string()); !added)
+                throw std::runtime_error(fmt::format("both {} and {} have a sprite \"{}\"", first->second,
+                                                     file.stem().string(), sprite.key()));
+        }
+    }
+}
+
+} // namespace
+
+void BuildArt(const Project& project) {
+    const fs::path art = project.source / "resources/Art";
+    const std::string definitions = fs::exists(art / "Definitions.svg") ? ReadInput(art / "Definitions.svg") : "";
+    const Fingerprint common = CodeFingerprint(project, "assets").Add(definitions);
+
+    std::set<fs::path> atlasFolders;
+    for (const fs::path& file : ListFiles(art)) {
+        if (const fs::path folder = *file.lexically_relative(art).begin(); folder.string().ends_with("Atlas"))
+            atlasFolders.insert(art / folder);
+    }
+
+    std::vector<Task> tasks;
+    for (const fs::path& folder : atlasFolders) {
+        tasks.push_back({folder.filename().string(), Fingerprint(common).AddFolder(folder),
+                         [&, folder] { return BuildAtlas(project, folder, definitions); }});
+    }
+    const Fingerprint pictureInputs = Fingerprint(common).AddFolder(art / "Pictures");
+    for (const fs::path& file : ListFiles(art / "Pictures", ".svg")) {
+        const fs::path target = project.output / "resources" / file.lexically_relative(art / "Pictures").parent_path();
+        tasks.push_back({file.lexically_relative(art).replace_extension().string(), pictureInputs,
+                         [&, file, target] { return BuildPicture(file, target, definitions); }});
+    }
+    RunStage(project, "Art", tasks);
+    RequireUniqueNames(project.output / "resources/Atlases");
+}
+
+} // namespace content

@@ -1,0 +1,52 @@
+#include "content/assets/Assets.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    fs::path source = ".";
+    fs::path output;
+    int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    bool skipWorlds = false;
+};
+
+void Build(const Options& options) {
+    if (!fs::is_directory(options.source / "content"))
+        throw std::runtime_error(fmt::format("there is no content folder in \"{}\"", options.source.string()));
+    const fs::path output = options.output.empty() ? options.source / "build" : options.output;
+    const content::Project project(fs::canonical(options.source), fs::weakly_canonical(fs::absolute(output)),
+                                   options.threads);
+    if (project.output == project.source)
+        throw std::runtime_error("the output folder must not be the source folder");
+
+    content::CopyResources(project);
+    content::BuildArt(project);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Builds the resources and downloads of Lumbrix. Only what has changed is built again.");
+    commandLine.add_option("--source", options.source, "The checkout (default: the current folder)");
+    commandLine.add_option("--output", options.output,
+                           "Receives resources/ and site/ (default: build in the checkout)");
+    commandLine.add_option("--threads", options.threads, "Default: one per core")->check(CLI::Range(1, 1024));
+    commandLine.add_flag("--skip-worlds", options.skipWorlds, "Leave the worlds and their catalogues as they are");
+    try {
+        commandLine.parse(argc, argv);
+        Build(options);
+        return 0;
+    } catch (const CLI::Success& request) {
+        return commandLine.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "lumbrix-content: {}\n", error.what());
+        return 1;
+    }
+}
