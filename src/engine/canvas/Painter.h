@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <memory>
+
+namespace engine {
+
+/// What a graphic draws through: takes meshes in the graphic's own space into the frame's draw list.
+class Painter {
+public:
+    /// What the objects above hand down to the one being drawn.
+    struct State {
+        Affine localToWorld;
+        Rect clip;
+        float alpha = 1;
+    };
+
+    explicit Painter(DrawList& list) : m_list(list) {}
+
+    const State& state() const { return m_state; }
+    void SetState(const State& state) { m_state = state; }
+    /// Window pixels per world unit.
+    float pixelsPerUnit() const { return static_cast<float>(m_list.pixelSize.x) / m_list.view.width(); }
+    /// The world position of the window's bottom left corner, for aligning to its pixels.
+    Vec2 viewOrigin() const { return m_list.view.min; }
+
+    /// Whether anything within these local bounds can show.
+    bool IsVisible(const Rect& bounds) const { return m_state.localToWorld.Apply(bounds).Overlaps(m_state.clip); }
+    /// Vertex colours are multiplied by `tint`, and their alpha by that of the groups above.
+    void Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>& texture,
+              const std::shared_ptr<Material>& material = {});
+
+private:
+    DrawList::Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);
+
+    DrawList& m_list;
+    State m_state;
+};
+
+} // namespace engine

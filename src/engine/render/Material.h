@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A shader with values for its named parameters, as described by a file in resources/Materials/.
+/// Graphics that share one material change together.
+class Material {
+public:
+    enum class Blend { ALPHA, ADDITIVE, OPAQUE };
+    using Floats = std::map<std::string, float, std::less<>>;
+    using Textures = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+
+    explicit Material(const Json& description);
+
+    const std::string& shader() const { return m_shader; }
+    Blend blend() const { return m_blend; }
+    const Floats& floats() const { return m_floats; }
+    const Textures& textures() const { return m_textures; }
+
+    bool HasParameter(std::string_view name) const { return m_floats.contains(name) || m_textures.contains(name); }
+    /// These three throw for a parameter that the material does not have.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+
+    /// Counts the changes, so that the canvas can tell whether a frame differs from the last.
+    int revision() const { return m_revision; }
+    bool DrawsLike(const Material& other) const;
+
+private:
+    template <typename Parameters, typename Value>
+    void Set(Parameters& parameters, std::string_view name, Value value);
+
+    std::string m_shader;
+    Blend m_blend = Blend::ALPHA;
+    Floats m_floats;
+    Textures m_textures;
+    int m_revision = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Bitmap.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+/// A picture to draw with. It needs no graphics context: the renderer uploads it when it is first drawn.
+/// Texture coordinates run from (0, 0) at the picture's bottom left corner to (1, 1) at its top right.
+class Texture {
+public:
+    using Loader = std::function<Bitmap()>;
+
+    /// Keeps its pixels, which can then be edited.
+    explicit Texture(Bitmap bitmap);
+    /// Keeps no pixels, and asks the loader whenever they are needed.
+    Texture(Vec2i size, Loader loader);
+
+    Vec2i size() const { return m_size; }
+    int width() const { return m_size.x; }
+    int height() const { return m_size.y; }
+    std::shared_ptr<const Bitmap> pixels() const;
+    /// The pixels to change in place; the texture is uploaded again before it is next drawn.
+    Bitmap& Edit();
+    int revision() const { return m_revision; }
+
+    /// Whether coordinates beyond 0..1 repeat the picture rather than its edge.
+    bool repeats() const { return m_repeats; }
+    void SetRepeats(bool repeats) { m_repeats = repeats; }
+
+    /// The renderer's copy, which ends with the texture.
+    std::shared_ptr<void>& uploaded() const { return m_uploaded; }
+
+private:
+    Vec2i m_size;
+    std::shared_ptr<Bitmap> m_pixels;
+    Loader m_loader;
+    int m_revision = 0;
+    bool m_repeats = false;
+    mutable std::shared_ptr<void> m_uploaded;
+};
+
+/// A named part of an atlas.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect uv;
+    /// Its natural size and the edges that do not stretch, in canvas units.
+    Vec2 size;
+    Insets border;
+};
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+/// The tree of all objects, and the calls it makes on their components each frame.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+
+    /// The canvas's rectangle. Each loaded scene template is one of its children.
+    SceneObject& root() const { return *m_root; }
+
+    /// Every `T` on an active object, in tree order.
+    template <typename T>
+    std::vector<T*> FindAll() const {
+        auto found = m_root->GetComponentsInChildren<T>();
+        std::erase_if(found, [](T* component) { return !component->object().activeInHierarchy(); });
+        return found;
+    }
+    template <typename T>
+    T* FindFirst() const {
+        const auto found = FindAll<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// Starts and updates the components, then carries out destruction and layout.
+    void Update(const FrameTime& time);
+    /// Carries out the pending layout now, for code that needs this frame's final positions.
+    void UpdateLayout();
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+    /// Destroys every object below the root at once.
+    void Clear();
+
+    void MarkChanged() { m_changed = true; }
+    /// Whether anything visible may have changed since the last call.
+    bool TakeChanged() { return std::exchange(m_changed, false); }
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    struct LayoutRequest {
+        Ref<Component> component;
+        int depth;
+    };
+
+    void AddToUpdates(Component& component);
+    void RemoveFromUpdates(Component& component);
+    void CompactUpdates();
+    void QueueLayout(Component& component);
+    void DestroyPending();
+    void DestroyNow(SceneObject& object);
+    template <typename Call>
+    void ForEachRunning(Call&& call);
+
+    std::unique_ptr<SceneObject> m_root;
+    /// Components that leave during a frame leave a null behind until it ends.
+    std::vector<Component*> m_updating;
+    std::vector<Ref<SceneObject>> m_pendingDestruction;
+    std::vector<LayoutRequest> m_layoutRequests;
+    bool m_changed = true;
+    bool m_layingOut = false;
+};
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace puzzle {
+
+/// Adds this layer's components, so that templates can name them.
+void RegisterComponents(engine::ComponentRegistry& registry);
+
+} // namespace puzzle

@@ -1,0 +1,9 @@
+#include "services/Components.h"
+
+#include "engine/templates/ComponentRegistry.h"
+
+namespace services {
+
+void RegisterComponents(engine::ComponentRegistry&) {}
+
+} // namespace services
