@@ -1,0 +1,135 @@
+#include "engine/io/Archive.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include <ctime>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr zip_uint64_t MAX_ENTRY_SIZE = 256 << 20;
+
+using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
+
+Source Own(zip_source_t* source) {
+    if (!source)
+        throw std::bad_alloc();
+    return {source, zip_source_free};
+}
+
+Source MemorySource(std::string_view data) {
+    return Own(zip_source_buffer_create(data.data(), data.size(), 0, nullptr));
+}
+
+zip_t* Open(const Source& source, int flags, std::string_view name) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* archive = zip_open_from_source(source.get(), flags, &error);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (!archive)
+        throw std::runtime_error(fmt::format("cannot open {}: {}", name, reason));
+    // The archive has taken over one reference; the caller keeps its own.
+    zip_source_keep(source.get());
+    return archive;
+}
+
+/// ZIP stores local time, so a fixed local time gives the same bytes in every zone.
+std::time_t FixedTime() {
+    std::tm noon{.tm_hour = 12, .tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
+    return std::mktime(&noon);
+}
+
+bool AddEntry(zip_t* archive, const std::string& name, std::string_view content) {
+    const Source source = MemorySource(content);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    if (index < 0)
+        return false;
+    zip_source_keep(source.get());
+    return zip_set_file_compression(archive, index, ZIP_CM_STORE, 0) == 0 &&
+           zip_file_set_mtime(archive, index, FixedTime(), 0) == 0;
+}
+
+Bytes ReadAll(const Source& source) {
+    zip_stat_t status;
+    if (zip_source_stat(source.get(), &status) == 0 && zip_source_open(source.get()) == 0) {
+        Bytes data(status.size, '\0');
+        const zip_int64_t count = zip_source_read(source.get(), data.data(), data.size());
+        zip_source_close(source.get());
+        if (count == std::ssize(data))
+            return data;
+    }
+    throw std::runtime_error("cannot write the archive");
+}
+
+} // namespace
+
+Archive Archive::FromFile(const std::filesystem::path& path) {
+    Archive archive;
+    const Source source = Own(zip_source_file_create(path.c_str(), 0, -1, nullptr));
+    archive.m_zip.reset(Open(source, ZIP_RDONLY, fmt::format("'{}'", path.string())), zip_discard);
+    return archive;
+}
+
+Archive Archive::FromBytes(Bytes data) {
+    if (data.empty())
+        throw std::runtime_error("cannot open the archive: it is empty");
+    Archive archive;
+    archive.m_data = std::make_shared<const Bytes>(std::move(data));
+    archive.m_zip.reset(Open(MemorySource(*archive.m_data), ZIP_RDONLY, "the archive"), zip_discard);
+    return archive;
+}
+
+Bytes Archive::Write(const Entries& entries) {
+    const Source target = MemorySource({});
+    zip_t* archive = Open(target, ZIP_TRUNCATE, "a new archive");
+    bool complete = !entries.empty();
+    for (const auto& [name, content] : entries)
+        complete = complete && AddEntry(archive, name, content);
+    if (!complete || zip_close(archive) != 0) {
+        const std::string reason = entries.empty() ? "it has no entries" : zip_strerror(archive);
+        zip_discard(archive);
+        throw std::runtime_error("cannot write the archive: " + reason);
+    }
+    return ReadAll(target);
+}
+
+std::vector<std::string> Archive::names() const {
+    std::vector<std::string> names;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(m_zip.get(), 0); ++index) {
+        if (const char* name = zip_get_name(m_zip.get(), index, 0))
+            names.emplace_back(name);
+    }
+    return names;
+}
+
+bool Archive::Contains(const std::string& name) const {
+    return zip_name_locate(m_zip.get(), name.c_str(), 0) >= 0;
+}
+
+Bytes Archive::Read(const std::string& name) const {
+    zip_stat_t status;
+    if (zip_stat(m_zip.get(), name.c_str(), 0, &status) != 0)
+        throw std::runtime_error(fmt::format("the archive has no entry '{}'", name));
+    if (status.size > MAX_ENTRY_SIZE)
+        throw std::runtime_error(fmt::format("the archive's entry '{}' is too large", name));
+
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), status.index, 0),
+                                                                 zip_fclose);
+    Bytes content(status.size, '\0');
+    // The checksum is only compared by a read that meets the end.
+    char beyond = 0;
+    if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
+        zip_fread(file.get(), &beyond, 1) != 0)
+        throw std::runtime_error(fmt::format("the archive's entry '{}' is damaged", name));
+    return content;
+}
+
+void Archive::Verify() const {
+    for (const std::string& name : names())
+        Read(name);
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), fmt::format("cannot {} '{}'", action, path.string()));
+}
+
+class OpenFile {
+public:
+    OpenFile(FileOperations& operations, fs::path path, int flags)
+        : m_operations(operations), m_path(std::move(path)), m_file(operations.Open(m_path, flags)) {
+        if (m_file < 0)
+            Fail("open", m_path);
+    }
+    ~OpenFile() {
+        if (m_file >= 0)
+            close(m_file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    Bytes ReadAll() {
+        Bytes content;
+        std::array<char, 65536> chunk;
+        while (const auto count = read(m_file, chunk.data(), chunk.size())) {
+            if (count > 0)
+                content.append(chunk.data(), count);
+            else if (errno != EINTR)
+                Fail("read", m_path);
+        }
+        return content;
+    }
+
+    void WriteAll(std::string_view data) {
+        while (!data.empty()) {
+            const long count = m_operations.Write(m_file, data);
+            if (count == 0)
+                errno = ENOSPC;
+            if (count > 0)
+                data.remove_prefix(count);
+            else if (errno != EINTR)
+                Fail("write", m_path);
+        }
+    }
+
+    void Sync() {
+        // Some file systems cannot sync at all, and say so with EINVAL.
+        if (m_operations.Sync(m_file) != 0 && errno != EINVAL)
+            Fail("sync", m_path);
+    }
+
+    void Close() {
+        if (m_operations.Close(std::exchange(m_file, -1)) != 0)
+            Fail("close", m_path);
+    }
+
+private:
+    FileOperations& m_operations;
+    fs::path m_path;
+    int m_file;
+};
+
+enum class Durability { CACHED, SYNCED };
+
+void Replace(const fs::path& path, std::string_view data, Durability durability, FileOperations& operations) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    fs::create_directories(folder);
+
+    // The thread id is unique on the machine, so two writers of one file never share a temporary.
+    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+    try {
+        OpenFile file(operations, temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        file.WriteAll(data);
+        if (durability == Durability::SYNCED)
+            file.Sync();
+        file.Close();
+        if (operations.Rename(temporary, path) != 0)
+            Fail("replace", path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    if (durability == Durability::SYNCED)
+        OpenFile(operations, folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+} // namespace
+
+int FileOperations::Open(const fs::path& path, int flags) {
+    return open(path.c_str(), flags | O_CLOEXEC, 0666);
+}
+
+long FileOperations::Write(int file, std::string_view data) {
+    return write(file, data.data(), data.size());
+}
+
+int FileOperations::Sync(int file) {
+    return fsync(file);
+}
+
+int FileOperations::Close(int file) {
+    return close(file);
+}
+
+int FileOperations::Rename(const fs::path& from, const fs::path& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+Bytes ReadFile(const fs::path& path) {
+    FileOperations system;
+    return OpenFile(system, path, O_RDONLY).ReadAll();
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view data) {
+    FileOperations system;
+    WriteFileAtomically(path, data, system);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view data, FileOperations& operations) {
+    Replace(path, data, Durability::SYNCED, operations);
+}
+
+void WriteFile(const fs::path& path, std::string_view data) {
+    FileOperations system;
+    Replace(path, data, Durability::CACHED, system);
+}
+
+bool IsContainedPath(std::string_view relativePath) {
+    const fs::path path(relativePath);
+    return !path.empty() && path.is_relative() && relativePath.find('\0') == std::string_view::npos &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "lumbrix-XXXXXX";
+    if (!mkdtemp(name.data()))
+        Fail("make", name);
+    m_path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+} // namespace engine
