@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+#include "foundation/Mode.h"
+#include "foundation/managers/ManagerBase.h"
+#include "puzzle/records/LevelProperties.h"
+#include "puzzle/records/WorldProperties.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace puzzle {
+
+/// Knows which worlds exist and which level is being played, reads levels from their bundles, and moves the player's
+/// progress on.
+class LevelManager : public foundation::ManagerBase, public engine::Singleton<LevelManager> {
+public:
+    using Mode = foundation::Mode;
+    using Callback = std::function<void()>;
+
+    /// Each names a world by its mode and id.
+    struct Events {
+        engine::Event<Mode, const std::string&> OnWorldUnlocked;
+        engine::Event<Mode, const std::string&> OnWorldCompleted;
+        /// With the number of levels that the player has completed.
+        engine::Event<Mode, const std::string&, int> OnLevelUnlocked;
+    };
+    static Events& events() { return engine::Shared<Events>(); }
+
+    static Mode ParseMode(std::string_view text);
+
+    void Init() override;
+
+    /// In catalogue order. They never change after `Init`, so pointers to them stay good.
+    const std::vector<WorldProperties>& GetWorlds(Mode mode) const { return m_worlds[static_cast<std::size_t>(mode)]; }
+    const std::vector<WorldProperties>& worlds() const { return GetWorlds(m_mode); }
+    /// Null for an id that the mode's catalogue does not have.
+    const WorldProperties* GetWorld(Mode mode, std::string_view worldID) const;
+    /// The catalogues are fixed, so this always refuses.
+    bool AddWorld(Mode, std::string_view /*worldID*/, int /*levelCount*/) { return false; }
+
+    Mode mode() const { return m_mode; }
+    void SetMode(Mode mode) { m_mode = mode; }
+    /// Null until one is chosen.
+    const WorldProperties* world() const { return m_world; }
+    void SetWorld(const WorldProperties* world) { m_world = world; }
+    /// Null until one is read. The next level that is read replaces it, so copy it to keep it.
+    const LevelProperties* level() const { return m_level ? &*m_level : nullptr; }
+
+    /// Makes a level of the current world the current level. That of a packed world is returned, after `onSuccess`;
+    /// otherwise the result is null, and a callback follows the download. A level that is missing, damaged or
+    /// unplayable reaches `onError` and changes nothing. An index outside the world is refused without any callback.
+    const LevelProperties* LoadLevel(int index, Callback onSuccess = {}, Callback onError = {});
+    /// The same after making a world current. An unknown world is refused.
+    const LevelProperties* LoadLevel(Mode mode, std::string_view worldID, int index, Callback onSuccess = {},
+                                     Callback onError = {});
+    /// Null after the world's last level.
+    const LevelProperties* LoadNextLevel();
+    /// Stops a download; no callback follows.
+    void CancelLoading();
+
+    /// Whether the current level was completed before; a daily one never is.
+    bool IsCurrentLevelComplete() const;
+    /// Records that the current level was solved. True for the first completion of a basic or premium level.
+    bool UnlockNextLevel();
+    /// Opens a locked world, if it is available.
+    void UnlockWorld(Mode mode, std::string_view worldID);
+
+private:
+    struct Request {
+        int index = 0;
+        Callback onSuccess;
+        Callback onError;
+    };
+
+    void OnCreated() override { ReplaceInstance(); }
+    void LoadWorlds(Mode mode);
+    void UnlockWorlds();
+    void TrimCachedWorlds() const;
+
+    bool ReadRequestedLevel();
+    void Download();
+    void Answer(bool success) const;
+
+    bool UnlockNextLevelNormal();
+    void UnlockNextLevelDailyPuzzle();
+    void UnlockNextLevelWeeklyPuzzle();
+    void AwardStar();
+    bool CompleteWorldIfFinished();
+
+    std::array<std::vector<WorldProperties>, 4> m_worlds;
+    Mode m_mode = Mode::BASIC;
+    const WorldProperties* m_world = nullptr;
+    std::optional<LevelProperties> m_level;
+    Request m_request;
+};
+
+} // namespace puzzle
