@@ -10,7 +10,7 @@ namespace engine {
 
 class Text;
 
-/// A one-line text field. While focused it takes every key but Return, which ends the edit and is left for others.
+/// A one-line text field. While focused it takes every key but Return and Escape, which also end the edit.
 /// Template keys: "label" (left-aligned, in a clipping parent so that long text can slide), "caret" (a child of the
 /// label), "placeholder", "characterLimit", "content" ("text", "integer" or "decimal").
 class TextInput : public Control {

@@ -50,6 +50,8 @@ private:
     struct LayoutRequest {
         Ref<Component> component;
         int depth;
+
+        bool operator<(const LayoutRequest& other) const { return depth < other.depth; }
     };
 
     void AddToUpdates(Component& component);
@@ -60,10 +62,14 @@ private:
     void DestroyNow(SceneObject& object);
     template <typename Call>
     void ForEachRunning(Call&& call);
+    template <typename Call>
+    void ForEachUpdating(Call&& call);
 
     std::unique_ptr<SceneObject> m_root;
     /// Components that leave during a frame leave a null behind until it ends.
     std::vector<Component*> m_updating;
+    /// A stack shared by the nested walks over subtrees, so that showing and hiding allocates nothing.
+    std::vector<Component*> m_walk;
     std::vector<Ref<SceneObject>> m_pendingDestruction;
     std::vector<LayoutRequest> m_layoutRequests;
     bool m_changed = true;

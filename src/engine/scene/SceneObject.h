@@ -208,10 +208,12 @@ private:
     void Wake();
     bool UpdateActivityFlags();
     void RefreshActivity();
-    std::vector<Ref<Component>> ComponentsChildrenFirst();
+    /// Calls each component of the subtree as it is now, children first. The calls may change the tree.
+    void CallComponents(void (Component::*call)());
+    void CollectComponents(std::vector<Component*>& components) const;
     SceneObject* FindByName(std::string_view name);
     Vec2 anchorPoint() const;
-    void RefreshSize();
+    void RefreshSize(bool pivotChanged = false);
     void InvalidateTransform();
     void NotifyChildrenChanged();
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;

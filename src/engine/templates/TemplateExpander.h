@@ -20,9 +20,13 @@ public:
     Json Expand(const Json& description);
     const ColorNames& colors();
 
+    static bool IsComponentKey(std::string_view key);
+
 private:
     void LoadStyles();
     void Merge(Json& node, const Json& description);
+    void AppendChildren(Json& node, const Json& children);
+    static void MergeComponent(Json& component, const std::string& name, const Json& keys);
     void ApplyStyles(Json& node, const Json& names);
     void ApplyOverrides(Json& node, const Json& overrides);
 

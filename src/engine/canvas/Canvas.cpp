@@ -1,0 +1,130 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+/// Less than half a step of an 8-bit channel.
+constexpr float INVISIBLE_ALPHA = 0.5f / 255;
+
+void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) {
+    const auto& parts = object.canvasParts();
+    if (parts.group)
+        alpha *= parts.group->alpha();
+    if (parts.mask)
+        clip = clip.Intersection(object.worldRect());
+    if (alpha < INVISIBLE_ALPHA || clip.empty())
+        return;
+
+    if (parts.graphic && parts.graphic->alpha() * alpha >= INVISIBLE_ALPHA) {
+        painter.SetState({object.localToWorld(), clip, alpha});
+        Log::CatchErrors(object.name(), [&] { parts.graphic->Draw(painter); });
+    }
+    for (const auto& child : object.children()) {
+        if (child->active())
+            Paint(*child, painter, clip, alpha);
+    }
+}
+
+bool Covers(const SceneObject& object, Vec2 point) {
+    const Vec2 local = object.ToLocal(point);
+    if (std::abs(object.localToWorld().determinant()) < 1e-6f ||
+        !object.rect().Expanded(object.touchMargin()).Contains(local))
+        return false;
+    const auto* shape = object.GetComponent<HitShape>();
+    return !shape || shape->Contains(local);
+}
+
+SceneObject* Hit(SceneObject& object, Vec2 point) {
+    const auto& parts = object.canvasParts();
+    if (!object.active() || (parts.group && !parts.group->blocksTouches()) ||
+        (parts.mask && !object.worldRect().Contains(point)))
+        return nullptr;
+    const auto children = object.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (SceneObject* hit = Hit(**child, point))
+            return hit;
+    }
+    return object.touchable() && Covers(object, point) ? &object : nullptr;
+}
+
+} // namespace
+
+Canvas::Canvas(Scene& scene, Vec2 referenceSize)
+    : m_scene(scene), m_referenceSize(referenceSize), m_pixelSize(referenceSize / 2.0f) {
+    Fit();
+}
+
+void Canvas::SetReferenceSize(Vec2 size) {
+    m_referenceSize = size;
+    Fit();
+}
+
+void Canvas::SetPixelSize(Vec2i size) {
+    size = glm::max(size, 1);
+    if (std::exchange(m_pixelSize, size) != size)
+        Fit();
+}
+
+Vec2 Canvas::PixelToWorld(Vec2 pixel) const {
+    return {m_view.min.x + pixel.x / m_pixelsPerUnit, m_view.max.y - pixel.y / m_pixelsPerUnit};
+}
+
+Vec2 Canvas::WorldToPixel(Vec2 world) const {
+    return Vec2(world.x - m_view.min.x, m_view.max.y - world.y) * m_pixelsPerUnit;
+}
+
+bool Canvas::UpdateDrawList() {
+    m_scene.UpdateLayout();
+    if (!m_scene.TakeChanged())
+        return false;
+
+    std::swap(m_drawList, m_previousDrawList);
+    m_drawList.view = m_view;
+    m_drawList.pixelSize = m_pixelSize;
+    m_drawList.mesh.Clear();
+    Painter painter(m_drawList);
+    Paint(m_scene.root(), painter, m_view, 1);
+
+    // A change may have been out of sight, such as an animation in a row that is scrolled away.
+    const bool differs = m_drawList != m_previousDrawList;
+    m_previousDrawList.batches.clear();
+    return differs;
+}
+
+SceneObject* Canvas::HitTest(Vec2 point) const {
+    return Hit(m_scene.root(), point);
+}
+
+std::optional<Rect> Canvas::VisibleRect(const SceneObject& object) const {
+    if (!object.activeInHierarchy())
+        return std::nullopt;
+    Rect rect = object.worldRect().Intersection(m_view);
+    float alpha = 1;
+    for (const SceneObject* above = &object; above; above = above->parent()) {
+        if (above->canvasParts().group)
+            alpha *= above->canvasParts().group->alpha();
+        if (above->canvasParts().mask)
+            rect = rect.Intersection(above->worldRect());
+    }
+    if (alpha < INVISIBLE_ALPHA || rect.width() < 0 || rect.height() < 0)
+        return std::nullopt;
+    return rect;
+}
+
+void Canvas::Fit() {
+    const Vec2 pixels(m_pixelSize);
+    m_pixelsPerUnit = std::min(pixels.x / m_referenceSize.x, pixels.y / m_referenceSize.y);
+    const Vec2 viewSize = glm::max(pixels / m_pixelsPerUnit, m_referenceSize);
+    m_size = {m_referenceSize.x, viewSize.y};
+    m_view = Rect::FromCenter(m_size / 2.0f, viewSize);
+    m_scene.root().SetSize(m_size);
+    m_scene.MarkChanged();
+    OnResized.Raise();
+}
+
+} // namespace engine

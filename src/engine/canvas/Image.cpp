@@ -1,0 +1,78 @@
+#include "engine/canvas/Image.h"
+
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/templates/Properties.h"
+
+#include <array>
+
+namespace engine {
+
+void Image::SetSprite(const Sprite* sprite) {
+    if (std::exchange(m_sprite, sprite) == sprite)
+        return;
+    SetTexture(sprite ? sprite->texture : nullptr);
+    InvalidateMesh();
+}
+
+void Image::SetSprite(std::string_view name) {
+    SetSprite(&runtime().resources().GetSprite(name));
+}
+
+void Image::SetNativeSize() {
+    if (m_sprite)
+        object().SetSize(m_sprite->size);
+}
+
+void Image::Configure(Properties& properties) {
+    MeshGraphic::Configure(properties);
+    if (const Sprite* sprite = nullptr; properties.Read("sprite", sprite))
+        SetSprite(sprite);
+    properties.Read("preserveAspect", m_preserveAspect);
+    properties.Read("borderScale", m_borderScale);
+    properties.Read("fillCenter", m_fillCenter);
+
+    const Placement& placement = object().placement();
+    if (placement.sizeDelta == Vec2(0) && placement.anchorMin == placement.anchorMax)
+        SetNativeSize();
+}
+
+void Image::BuildMesh(Mesh& mesh) const {
+    Rect rect = object().rect();
+    if (rect.empty())
+        return;
+    if (sliced()) {
+        BuildSlices(mesh);
+        return;
+    }
+    if (m_sprite && m_preserveAspect) {
+        const Vec2 room = rect.size() / m_sprite->size;
+        rect = Rect::FromCenter(rect.center(), m_sprite->size * std::min(room.x, room.y));
+    }
+    mesh.AddQuad(rect, m_sprite ? m_sprite->uv : Rect{{0, 0}, {1, 1}});
+}
+
+void Image::BuildSlices(Mesh& mesh) const {
+    const Rect rect = object().rect();
+    const Insets& border = m_sprite->border;
+    const Vec2 before(border.left, border.bottom);
+    const Vec2 after(border.right, border.top);
+    // Borders that do not fit are squeezed, each axis by itself.
+    const Vec2 scale = glm::min(Vec2(m_borderScale), rect.size() / glm::max(border.total(), 1e-3f));
+    const Rect& uv = m_sprite->uv;
+    const Vec2 uvPerUnit = uv.size() / m_sprite->size;
+    const std::array<Vec2, 4> cuts{rect.min, rect.min + before * scale, rect.max - after * scale, rect.max};
+    const std::array<Vec2, 4> uvCuts{uv.min, uv.min + before * uvPerUnit, uv.max - after * uvPerUnit, uv.max};
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& at) {
+                return Rect{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+            };
+            if (!cell(cuts).empty() && (m_fillCenter || row != 1 || column != 1))
+                mesh.AddQuad(cell(cuts), cell(uvCuts));
+        }
+    }
+}
+
+} // namespace engine

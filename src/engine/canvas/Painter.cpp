@@ -1,0 +1,53 @@
+#include "engine/canvas/Painter.h"
+
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+Color32 Multiply(Color32 a, Color32 b) {
+    const auto channel = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+
+bool DrawAlike(const Material* a, const Material* b) {
+    return a == b || (a && b && a->DrawsLike(*b));
+}
+
+} // namespace
+
+void Painter::Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>& texture,
+                   const std::shared_ptr<Material>& material) {
+    const Color32 color = tint.WithAlpha(tint.a * m_state.alpha).ToColor32();
+    if (color.a == 0 || mesh.indices.empty())
+        return;
+    BatchFor(texture, material).indexCount += static_cast<std::uint32_t>(mesh.indices.size());
+
+    auto& [vertices, indices] = m_list.mesh;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const bool tinted = color != WHITE;
+    for (const Vertex& vertex : mesh.vertices) {
+        vertices.push_back({m_state.localToWorld.Apply(vertex.position), vertex.uv,
+                            tinted ? Multiply(vertex.color, color) : vertex.color});
+    }
+    for (const std::uint32_t index : mesh.indices)
+        indices.push_back(base + index);
+}
+
+DrawList::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material) {
+    if (!m_list.batches.empty()) {
+        DrawList::Batch& last = m_list.batches.back();
+        if (last.texture == texture && last.clip == m_state.clip && DrawAlike(last.material.get(), material.get()))
+            return last;
+    }
+    const auto textureRevision = static_cast<std::uint64_t>(texture ? texture->revision() : 0);
+    const auto materialRevision = static_cast<std::uint64_t>(material ? material->revision() : 0);
+    m_list.batches.push_back({.texture = texture,
+                              .material = material,
+                              .clip = m_state.clip,
+                              .firstIndex = static_cast<std::uint32_t>(m_list.mesh.indices.size()),
+                              .revision = textureRevision << 32 | materialRevision});
+    return m_list.batches.back();
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/Material.h"
+
+#include "engine/Runtime.h"
+#include "engine/scene/Scene.h"
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+Material::Blend ParseBlend(const std::string& word) {
+    if (word == "alpha")
+        return Material::Blend::ALPHA;
+    if (word == "additive")
+        return Material::Blend::ADDITIVE;
+    if (word == "opaque")
+        return Material::Blend::OPAQUE;
+    throw std::runtime_error(fmt::format("unknown blend \"{}\"", word));
+}
+
+template <typename Parameters>
+auto& Parameter(Parameters& parameters, std::string_view name) {
+    const auto parameter = parameters.find(name);
+    if (parameter == parameters.end())
+        throw std::runtime_error(fmt::format("the material has no parameter \"{}\"", name));
+    return parameter->second;
+}
+
+} // namespace
+
+Material::Material(const Json& description)
+    : m_shader(description.at("shader").get<std::string>()), m_blend(ParseBlend(description.value("blend", "alpha"))) {
+    const Json floats = description.value("floats", Json::object());
+    for (const auto& [name, value] : floats.items())
+        m_floats[name] = value.get<float>();
+    for (const Json& name : description.value("textures", Json::array()))
+        m_textures[name.get<std::string>()] = nullptr;
+}
+
+float Material::GetFloat(std::string_view name) const {
+    return Parameter(m_floats, name);
+}
+
+template <typename Parameters, typename Value>
+void Material::Set(Parameters& parameters, std::string_view name, Value value) {
+    auto& parameter = Parameter(parameters, name);
+    if (parameter == value)
+        return;
+    parameter = std::move(value);
+    ++m_revision;
+    runtime().scene().MarkChanged();
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+    Set(m_floats, name, value);
+}
+
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+    Set(m_textures, name, std::move(texture));
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    return m_shader == other.m_shader && m_blend == other.m_blend && m_floats == other.m_floats &&
+           m_textures == other.m_textures;
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/render/Material.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StaysInside(const fs::path& path) {
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+Sprite ReadSprite(std::string name, const Json& entry, const std::shared_ptr<Texture>& atlas) {
+    const auto pixels = entry.at("rect").get<std::array<float, 4>>();
+    const auto size = entry.at("size").get<std::array<float, 2>>();
+    const auto border = entry.value("border", std::array<float, 4>{});
+    const Vec2 atlasSize(atlas->size());
+    const Vec2 corner(pixels[0], atlasSize.y - pixels[1] - pixels[3]);
+    return {.name = std::move(name),
+            .texture = atlas,
+            .uv = Rect::FromSize(corner / atlasSize, Vec2(pixels[2], pixels[3]) / atlasSize),
+            .size = {size[0], size[1]},
+            .border = {border[0], border[1], border[2], border[3]}};
+}
+
+} // namespace
+
+fs::path Resources::Locate(std::string_view path) const {
+    if (!StaysInside(path))
+        throw std::runtime_error(fmt::format("\"{}\" is not the path of a resource", path));
+    return m_folder / path;
+}
+
+bool Resources::Exists(std::string_view path) const {
+    std::error_code ignored;
+    return StaysInside(path) && fs::is_regular_file(m_folder / path, ignored);
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) const {
+    std::vector<std::string> paths;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(Locate(folder), missing)) {
+        if (entry.is_regular_file())
+            paths.push_back(entry.path().lexically_relative(m_folder).string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string Resources::Read(std::string_view path) const {
+    return ReadFile(Locate(path));
+}
+
+Json Resources::ReadJson(std::string_view path) const {
+    const std::string text = Read(path);
+    try {
+        return ParseJson(text);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+    }
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
+    std::weak_ptr<Texture>& cached = m_textures[std::string(path)];
+    if (auto texture = cached.lock())
+        return texture;
+    for (const char* ending : {".webp", ".png", ".bytes"}) {
+        const std::string name = std::string(path) + ending;
+        if (!Exists(name))
+            continue;
+        const fs::path file = Locate(name);
+        auto texture =
+            std::make_shared<Texture>(ReadImageSize(ReadFile(file)), [file] { return DecodeImage(ReadFile(file)); });
+        cached = texture;
+        return texture;
+    }
+    throw std::runtime_error(fmt::format("unknown picture \"{}\"", path));
+}
+
+const Sprite& Resources::GetSprite(std::string_view name) {
+    if (const Sprite* sprite = FindSprite(name))
+        return *sprite;
+    throw std::runtime_error(fmt::format("unknown sprite \"{}\"", name));
+}
+
+const Sprite* Resources::FindSprite(std::string_view name) {
+    if (!std::exchange(m_atlasesLoaded, true)) {
+        for (const std::string& path : List("Atlases")) {
+            if (path.ends_with(".json"))
+                LoadAtlas(path);
+        }
+    }
+    const auto sprite = m_sprites.find(name);
+    return sprite != m_sprites.end() ? &sprite->second : nullptr;
+}
+
+std::shared_ptr<Material> Resources::CreateMaterial(std::string_view name) {
+    auto& original = m_materials[std::string(name)];
+    if (!original)
+        original = std::make_shared<Material>(ReadJson(fmt::format("Materials/{}.json", name)));
+    return std::make_shared<Material>(*original);
+}
+
+void Resources::LoadAtlas(const std::string& path) {
+    const auto texture = LoadTexture(fs::path(path).replace_extension().string());
+    const Json atlas = ReadJson(path);
+    for (const auto& [name, entry] : atlas.at("sprites").items()) {
+        if (!m_sprites.emplace(name, ReadSprite(name, entry, texture)).second)
+            throw std::runtime_error(fmt::format("{}: another atlas also has a sprite \"{}\"", path, name));
+    }
+}
+
+} // namespace engine
