@@ -1,4 +1,5 @@
 #include "content/assets/Assets.h"
+#include "content/sounds/Sounds.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -27,6 +28,7 @@ void Build(const Options& options) {
 
     content::CopyResources(project);
     content::BuildArt(project);
+    content::BuildSounds(project);
 }
 
 } // namespace

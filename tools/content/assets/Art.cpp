@@ -2,9 +2,9 @@
 #include "content/assets/Drawing.h"
 #include "content/core/Stage.h"
 #include "content/core/Svg.h"
+#include "engine/io/ImageCodec.h"
 
 #include <fmt/format.h>
-#include <webp/encode.h>
 
 #include <map>
 #include <set>
@@ -17,32 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Lossless, and unlike the library's default it keeps the colours of transparent pixels.
-std::string EncodeExactly(const Bitmap& bitmap) {
-    WebPConfig config;
-    WebPPicture picture;
-    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 1) || !WebPPictureInit(&picture))
-        throw std::runtime_error("libwebp does not match its headers");
-    config.exact = true;
-    picture.use_argb = true;
-    picture.width = bitmap.width;
-    picture.height = bitmap.height;
-    std::string bytes;
-    picture.custom_ptr = &bytes;
-    picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* source) {
-        static_cast<std::string*>(source->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
-        return 1;
-    };
-    const auto* pixels = reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data());
-    const bool encoded = WebPPictureImportRGBA(&picture, pixels, bitmap.width * 4) && WebPEncode(&config, &picture);
-    WebPPictureFree(&picture);
-    if (!encoded)
-        throw std::runtime_error("the texture cannot be encoded");
-    return bytes;
-}
-
 fs::path WriteTexture(fs::path file, const Bitmap& bitmap) {
-    WriteOutput(file += ".webp", EncodeExactly(bitmap));
+    WriteOutput(file += ".webp", EncodeWebpLossless(bitmap));
     return file;
 }
 
