@@ -108,13 +108,17 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
-    void RunFrame();
+    /// Throws while the game is paused.
+    engine::Input& input() const;
+    void AwaitRequests();
 
     Options m_options;
     std::unique_ptr<engine::SteppedClock> m_clock;
     std::unique_ptr<engine::OffscreenRenderer> m_renderer;
     std::unique_ptr<app::Application> m_application;
     engine::Vec2 m_pointer;
+    /// The real seconds for which requests have been under way without a break.
+    double m_stalledTime = 0;
 };
 
 } // namespace drive

@@ -11,6 +11,11 @@ std::shared_ptr<const Bitmap> Texture::pixels() const {
 }
 
 Bitmap& Texture::Edit() {
+    return EditRows(0, m_size.y);
+}
+
+Bitmap& Texture::EditRows(int first, int count) {
+    m_editedRows = {std::min(m_editedRows.first, first), std::max(m_editedRows.second, first + count)};
     if (!m_pixels)
         m_pixels = std::make_shared<Bitmap>(m_loader());
     ++m_revision;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ namespace engine {
 class Texture {
 public:
     using Loader = std::function<Bitmap()>;
+    /// Tells the renderer how far it may shrink the texture without mixing up its parts.
+    enum class Content { PICTURE, SPRITES, GLYPHS };
 
     /// Keeps its pixels, which can then be edited.
     explicit Texture(Bitmap bitmap);
@@ -25,6 +28,13 @@ public:
     /// The pixels to change in place; the texture is uploaded again before it is next drawn.
     Bitmap& Edit();
     int revision() const { return m_revision; }
+    /// The same for a change that stays within some rows, counted from the top.
+    Bitmap& EditRows(int first, int count);
+    /// The first row edited since the last call, and the one after the last.
+    std::pair<int, int> TakeEditedRows() const { return std::exchange(m_editedRows, {m_size.y, 0}); }
+
+    Content content() const { return m_content; }
+    void SetContent(Content content) { m_content = content; }
 
     /// Whether coordinates beyond 0..1 repeat the picture rather than its edge.
     bool repeats() const { return m_repeats; }
@@ -38,7 +48,9 @@ private:
     std::shared_ptr<Bitmap> m_pixels;
     Loader m_loader;
     int m_revision = 0;
+    Content m_content = Content::PICTURE;
     bool m_repeats = false;
+    mutable std::pair<int, int> m_editedRows{m_size.y, 0};
     mutable std::shared_ptr<void> m_uploaded;
 };
 

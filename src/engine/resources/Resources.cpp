@@ -111,6 +111,7 @@ std::shared_ptr<Material> Resources::CreateMaterial(std::string_view name) {
 
 void Resources::LoadAtlas(const std::string& path) {
     const auto texture = LoadTexture(fs::path(path).replace_extension().string());
+    texture->SetContent(Texture::Content::SPRITES);
     const Json atlas = ReadJson(path);
     for (const auto& [name, entry] : atlas.at("sprites").items()) {
         if (!m_sprites.emplace(name, ReadSprite(name, entry, texture)).second)

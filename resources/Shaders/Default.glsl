@@ -1,0 +1,3 @@
+vec4 Shade(vec4 color) {
+    return color;
+}

@@ -1,0 +1,80 @@
+#include "app/Application.h"
+
+#include "app/Components.h"
+#include "authoring/Components.h"
+#include "engagement/Components.h"
+#include "engine/io/Device.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "foundation/Components.h"
+#include "meta/Components.h"
+#include "platform/Components.h"
+#include "puzzle/Components.h"
+#include "services/Components.h"
+#include "tournament/Components.h"
+#include "ui/Components.h"
+
+#include <stdexcept>
+
+namespace app {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Vec2 GAME_CANVAS{1080, 1920};
+constexpr Vec2 EDITOR_CANVAS{1920, 1080};
+
+/// Fills in the default folders and makes sure that they can be used.
+Options WithFolders(Options options) {
+    if (options.resourceFolder.empty())
+        options.resourceFolder = Device::ExecutableFolder() / "resources";
+    if (!fs::is_directory(options.resourceFolder))
+        throw std::runtime_error(fmt::format("the resources are missing from \"{}\"", options.resourceFolder.string()));
+
+    if (options.profileFolder.empty())
+        options.profileFolder = Device::UserDataFolder() / "lumbrix";
+    std::error_code error;
+    fs::create_directories(options.profileFolder, error);
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("cannot use the profile folder \"{}\": {}", options.profileFolder.string(), error.message()));
+    }
+    return options;
+}
+
+Runtime::Options RuntimeOptions(const Options& options) {
+    return {.resourceFolder = options.resourceFolder,
+            .dataFolder = options.profileFolder,
+            .canvasSize = options.editor ? EDITOR_CANVAS : GAME_CANVAS,
+            .seed = options.seed,
+            .audible = options.audible};
+}
+
+void RegisterAllComponents(ComponentRegistry& registry) {
+    platform::RegisterComponents(registry);
+    foundation::RegisterComponents(registry);
+    ui::RegisterComponents(registry);
+    services::RegisterComponents(registry);
+    puzzle::RegisterComponents(registry);
+    tournament::RegisterComponents(registry);
+    meta::RegisterComponents(registry);
+    engagement::RegisterComponents(registry);
+    authoring::RegisterComponents(registry);
+    app::RegisterComponents(registry);
+}
+
+} // namespace
+
+Application::Application(Clock& clock, Options options)
+    : m_options(WithFolders(std::move(options))), m_runtime(clock, RuntimeOptions(m_options)) {
+    Provide(std::make_shared<Options>(m_options));
+    RegisterAllComponents(m_runtime.templates().components());
+}
+
+void Application::Start() {
+    if (!m_options.firstScene.empty())
+        m_runtime.LoadScene(m_options.firstScene);
+}
+
+} // namespace app

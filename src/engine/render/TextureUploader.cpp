@@ -1,0 +1,105 @@
+#include "engine/render/TextureUploader.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+namespace {
+
+/// How often the texture is halved for being shown small.
+int MipLevels(const Texture& texture) {
+    switch (texture.content()) {
+    case Texture::Content::PICTURE: return 5;
+    case Texture::Content::SPRITES: return 2;
+    case Texture::Content::GLYPHS: return 0;
+    }
+    return 0;
+}
+
+std::vector<Color32> Premultiplied(const Bitmap& bitmap, int firstRow, int endRow) {
+    std::vector<Color32> pixels(bitmap.pixels.begin() + firstRow * bitmap.width,
+                                bitmap.pixels.begin() + endRow * bitmap.width);
+    for (Color32& pixel : pixels) {
+        if (pixel.a == 255)
+            continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+    return pixels;
+}
+
+void UploadAll(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Premultiplied(bitmap, 0, bitmap.height).data());
+}
+
+void UploadRows(const Bitmap& bitmap, int first, int end) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    Premultiplied(bitmap, first, end).data());
+}
+
+void Upload(const Texture& texture, bool isNew) {
+    const auto [first, end] = texture.TakeEditedRows();
+    try {
+        if (isNew)
+            UploadAll(*texture.pixels());
+        else if (first < end)
+            UploadRows(*texture.pixels(), first, end);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot draw a picture: {}", error.what());
+        UploadAll(Bitmap(1, 1));
+    }
+
+    // Blending between two levels would double the cost of every pixel under a software renderer.
+    const int levels = MipLevels(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    if (levels > 0)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+struct TextureUploader::Copy {
+    explicit Copy(const std::shared_ptr<Names>& unused) : unused(unused) { glGenTextures(1, &name); }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        if (const auto names = unused.lock())
+            names->push_back(name);
+    }
+
+    std::weak_ptr<Names> unused;
+    GLuint name = 0;
+    int revision = 0;
+    bool repeats = false;
+};
+
+void TextureUploader::Bind(const Texture& texture, int unit) {
+    auto* copy = static_cast<Copy*>(texture.uploaded().get());
+    const bool isNew = !copy || copy->unused.lock() != m_unused;
+    if (isNew) {
+        texture.uploaded() = std::make_shared<Copy>(m_unused);
+        copy = static_cast<Copy*>(texture.uploaded().get());
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy->name);
+
+    if (isNew || copy->revision != texture.revision())
+        Upload(texture, isNew);
+    if (isNew || copy->repeats != texture.repeats()) {
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    copy->revision = texture.revision();
+    copy->repeats = texture.repeats();
+}
+
+void TextureUploader::FreeUnused() {
+    glDeleteTextures(static_cast<GLsizei>(m_unused->size()), m_unused->data());
+    m_unused->clear();
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/window/Window.h"
+
+#include "engine/Runtime.h"
+#include "engine/canvas/Canvas.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+/// Of the display's free area: leaves room for the title bar.
+constexpr float DISPLAY_SHARE = 0.9f;
+constexpr int MIN_SIDE = 100;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing.
+const char* VisibleDrivers() {
+    if (IsSet("WAYLAND_DISPLAY"))
+        return IsSet("DISPLAY") ? "x11,wayland" : "wayland";
+    return "x11";
+}
+
+Vec2i DefaultSize(Vec2 canvasSize) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0)
+        return canvasSize / 2.0f;
+    const Vec2 scale = Vec2(area.w, area.h) * DISPLAY_SHARE / canvasSize;
+    return glm::round(canvasSize * std::min(scale.x, scale.y));
+}
+
+template <typename T>
+T* Checked(T* created) {
+    if (!created)
+        throw std::runtime_error(fmt::format("cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
+    return created;
+}
+
+SDL_Window* Open(const std::string& title, Vec2i size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    return Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+void SetIcon(SDL_Window* window, const Sprite& sprite) {
+    const auto atlas = sprite.texture->pixels();
+    const Vec2i corner = glm::round(Vec2(sprite.uv.min.x, 1 - sprite.uv.max.y) * Vec2(atlas->size()));
+    const Vec2i size = glm::round(sprite.uv.size() * Vec2(atlas->size()));
+    // SDL only reads the pixels.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(&atlas->at(corner.x, corner.y)), size.x,
+                                                           size.y, 32, atlas->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* packed = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_SetWindowIcon(window, packed);
+    SDL_FreeSurface(packed);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+Window::Video::Video() {
+    // A variable of the same name in the environment overrules each of these hints.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error(fmt::format("there is no display to open a window on ({})", reason));
+    }
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(Runtime& runtime, const Options& options)
+    : m_runtime(runtime),
+      m_window(Open(options.title, options.size.value_or(DefaultSize(runtime.canvas().size()))), SDL_DestroyWindow),
+      m_context(Checked(SDL_GL_CreateContext(m_window.get())), SDL_GL_DeleteContext),
+      m_renderer(runtime.resources().folder()), m_input(runtime.input(), runtime.canvas()) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(m_window.get(), MIN_SIDE, MIN_SIDE);
+    if (options.icon)
+        SetIcon(m_window.get(), *options.icon);
+    m_restoreRequests = runtime.OnRestoreRequested.Subscribe([this] {
+        SDL_RestoreWindow(m_window.get());
+        SDL_RaiseWindow(m_window.get());
+    });
+    FitCanvas();
+}
+
+void Window::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            m_runtime.Quit();
+        else if (event.type == SDL_WINDOWEVENT)
+            Handle(event.window);
+        else if (!m_runtime.paused())
+            m_input.Translate(event);
+    }
+}
+
+void Window::WaitForEvent(double seconds) const {
+    SDL_WaitEventTimeout(nullptr, RoundToInt(seconds * 1000));
+}
+
+bool Window::Present() {
+    const bool changed = m_runtime.canvas().UpdateDrawList();
+    if (!std::exchange(m_exposed, false) && !changed)
+        return false;
+    m_renderer.Draw(m_runtime.canvas().drawList());
+    SDL_GL_SwapWindow(m_window.get());
+    return true;
+}
+
+void Window::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: m_runtime.SetPaused(true); break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_runtime.SetPaused(false);
+        m_exposed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: m_exposed = true; break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: FitCanvas(); break;
+    case SDL_WINDOWEVENT_LEAVE: m_input.MouseLeft(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: m_input.Cancel(); break;
+    default: break;
+    }
+}
+
+void Window::FitCanvas() {
+    Vec2i points;
+    SDL_GetWindowSize(m_window.get(), &points.x, &points.y);
+    Vec2i pixels;
+    SDL_GL_GetDrawableSize(m_window.get(), &pixels.x, &pixels.y);
+    m_runtime.canvas().SetPixelSize(pixels);
+    m_input.SetWindowSize(points);
+}
+
+} // namespace engine
