@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Outside programs. No shell is involved, so no argument can become a command. A program may still take an argument
+// that begins with "-" for an option: give it absolute paths.
+namespace platform {
+
+/// The program, looked for on the PATH, and then its arguments.
+using CommandLine = std::vector<std::string>;
+
+struct ProgramResult {
+    /// 128 plus the signal's number for a program that was killed.
+    int exitCode = 0;
+    std::string output;
+    std::string errors;
+
+    bool succeeded() const { return exitCode == 0; }
+};
+
+/// Starts a program that lives on by itself. Throws when it cannot be started.
+void StartProgram(const CommandLine& command);
+
+/// Runs a program to its end. Throws when it cannot be started.
+ProgramResult RunProgram(const CommandLine& command);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace services {
+
+/// Lifts the bottom edge of its stretched object clear of the banner while that shows. Template key: "offset".
+class BannerAdSpacer : public engine::Component {
+public:
+    bool visible() const { return m_visible; }
+    void SetVisible(bool visible);
+
+private:
+    void Configure(engine::Properties& properties) override;
+    void OnEnabled() override;
+    void Update(const engine::FrameTime& time) override;
+
+    float m_offset = 130;
+    bool m_visible = false;
+};
+
+} // namespace services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+#include "foundation/managers/ManagerBase.h"
+#include "services/analytics/AnalyticsLoggerBase.h"
+
+#include <vector>
+
+namespace services {
+
+/// Takes every report of what the player does, and hands it to the loggers on the objects below its own.
+class AnalyticsManager : public foundation::ManagerBase, public engine::Singleton<AnalyticsManager> {
+public:
+    struct Events {
+        engine::Event<> OnInitialized;
+    };
+    static Events& events() { return engine::Shared<Events>(); }
+
+    /// Such as "3k9d-07zq-m2xa": the same on this device in every run.
+    static const std::string& userID();
+    /// New in every run.
+    static const std::string& sessionID();
+    static std::string GetUserID(std::string_view deviceID);
+
+    void Init() override;
+    /// Starts a logger that was not there at `Init`.
+    void AddLogger(AnalyticsLoggerBase& logger);
+
+    /// While off, as it is until `Init`, events are dropped.
+    bool tracking() const { return m_tracking; }
+    void SetTracking(bool tracking) { m_tracking = tracking; }
+
+    /// `parameters` is an object: `{{"option", "music"}, {"action", "on"}}`.
+    void ReportEvent(std::string_view eventID, engine::Json parameters);
+    void ReportTransaction(std::string_view eventID, const Goods& spent, const Goods& received,
+                           engine::Json parameters);
+
+private:
+    void OnCreated() override { RegisterInstance(); }
+    void OnApplicationQuit() override;
+    template <typename Report>
+    void Dispatch(std::string_view eventID, engine::Json& parameters, Report report);
+
+    std::vector<engine::Ref<AnalyticsLoggerBase>> m_loggers;
+    bool m_tracking = false;
+};
+
+} // namespace services

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+#include "foundation/managers/ManagerBase.h"
+#include "platform/billing/Product.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+class Text;
+}
+
+namespace services {
+
+/// The game's side of the store: registers the catalogue, starts purchases and has the completed ones applied.
+class StoreManager : public foundation::ManagerBase, public engine::Singleton<StoreManager> {
+public:
+    /// A second base for the components, on or below the manager's object, that apply completed purchases.
+    class IPurchaseHandler {
+    public:
+        virtual ~IPurchaseHandler() = default;
+        virtual void Apply(const platform::Product& product) = 0;
+    };
+
+    struct Events {
+        engine::Event<const platform::ProductCollection&> OnProductsInitialized;
+        /// With whether it succeeded; a success has been applied by then.
+        engine::Event<bool, const platform::Product&> OnPurchaseComplete;
+    };
+    static Events& events() { return engine::Shared<Events>(); }
+
+    using PurchaseCallback = std::function<void(bool success)>;
+
+    static constexpr std::string_view PATH = "JSON/Store.json";
+
+    /// The store's own text if the label can show it, else such as "EUR 1.99". Empty without a product or a price.
+    static std::string GetFormattedPriceString(const platform::Product* product, const engine::Text* label);
+
+    void Init() override;
+
+    /// Null until the store is ready.
+    const platform::ProductCollection* products() const { return m_products ? &*m_products : nullptr; }
+    const platform::Product* FindProduct(std::string_view id) const;
+    /// Whether the product is known and available.
+    bool CanPurchase(std::string_view id) const;
+
+    /// False, and no `OnPurchaseComplete` will come, when it cannot start.
+    bool Purchase(std::string_view id);
+    /// Runs a purchase behind the busy overlay. The callback comes exactly once, with the overlay gone and after
+    /// `OnPurchaseComplete`; at once if the purchase cannot start. One that captures a component should be `Guarded`.
+    void PurchaseBehindOverlay(std::string_view id, PurchaseCallback onFinished);
+
+private:
+    void OnCreated() override { RegisterInstance(); }
+    void OnInitialized(const platform::ProductCollection& products);
+    void ProcessPurchase(const platform::Product& product);
+    void FinishPurchase(bool success, const platform::Product& product);
+
+    std::optional<platform::ProductCollection> m_products;
+    PurchaseCallback m_onFinished;
+};
+
+} // namespace services

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Singleton.h"
+#include "foundation/managers/ManagerBase.h"
+#include "platform/billing/Product.h"
+
+namespace services {
+
+/// Records VIP membership and full access, pays the members' daily coins and times the offers made to everyone else.
+class VIPManager : public foundation::ManagerBase, public engine::Singleton<VIPManager> {
+public:
+    static constexpr std::string_view VIP_PRODUCT_ID = "vip";
+    static constexpr std::string_view FULL_ACCESS_PRODUCT_ID = "fullAccess";
+
+    /// Subscribed, or owning full access.
+    static bool member();
+    static int dailyCoinReward();
+
+    void Init() override {}
+
+    /// Pays a subscriber's bonus if it is due.
+    bool HandleCoinsBonus();
+    /// Whether to offer membership now. A true answer books the next time.
+    bool HandleSalePoint();
+
+private:
+    void OnCreated() override { RegisterInstance(); }
+    void OnEnabled() override;
+    void RecordPurchase(const platform::Product& product);
+};
+
+} // namespace services
