@@ -1,0 +1,103 @@
+#include "foundation/profile/Profile.h"
+
+#include "engine/Runtime.h"
+#include "engine/io/Codecs.h"
+#include "engine/io/Files.h"
+#include "engine/time/Clock.h"
+#include "platform/Deployment.h"
+
+#include <system_error>
+
+namespace foundation {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FilePath(Profile::Storage storage) {
+    return runtime().dataFolder() / (storage == Profile::Storage::ENCRYPTED ? "profile.dat" : "profile.json");
+}
+
+Bytes EncryptionKey() {
+    return DecodeHex(Shared<platform::Deployment>().profileKey);
+}
+
+std::string EncryptData(std::string_view text) {
+    return EncodeBase64(EncryptAes128Ecb(text, EncryptionKey()));
+}
+
+std::string DecryptData(std::string_view text) {
+    return DecryptAes128Ecb(DecodeBase64(text), EncryptionKey());
+}
+
+/// False also when there is no telling, so that doubt never leads to overwriting.
+bool IsAbsent(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
+}
+
+void MoveAside(const fs::path& path) {
+    if (IsAbsent(path))
+        return;
+    fs::path target = path.string() + ".damaged";
+    for (int number = 2; fs::exists(fs::symlink_status(target)); ++number)
+        target = fmt::format("{}.damaged.{}", path.string(), number);
+    if (Shared<FileOperations>().Rename(path, target) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot move the damaged file aside");
+}
+
+} // namespace
+
+std::array<ProfileEntry*, 12> Profile::entries() {
+    return {&m_meta, &m_settings, &m_player, &m_progress, &m_dailyPuzzle, &m_subscription, &m_weeklyPuzzle, &m_segmentation, &m_tournament, &m_versionUpdate, &m_worldPackSale, &m_offerWall};
+}
+
+void Profile::Load(Storage storage) {
+    const fs::path path = FilePath(storage);
+    if (IsAbsent(path))
+        Save(storage);
+
+    events().OnPreLoad.Raise();
+    try {
+        const Bytes content = ReadFile(path);
+        const Json root = ParseJson(storage == Storage::ENCRYPTED ? DecryptData(content) : content);
+        if (!root.is_object())
+            throw std::runtime_error("it is not a JSON object");
+        ProfileEntry::LoadEach(entries(), root);
+        m_damagedFile.clear();
+        events().OnPostLoad.Raise(true);
+    } catch (const std::exception& error) {
+        Log::Warning("Could not load profile: {}", error.what());
+        m_damagedFile = path;
+        events().OnPostLoad.Raise(false);
+        Reset();
+        Save(storage);
+    }
+}
+
+void Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
+    const fs::path path = FilePath(storage);
+    events().OnPreSave.Raise();
+    try {
+        if (path == m_damagedFile) {
+            MoveAside(path);
+            m_damagedFile.clear();
+        }
+        Json root{{"version", FORMAT_VERSION}};
+        ProfileEntry::SaveEach(entries(), timestamp.value_or(runtime().clock().utcNow()), root);
+        const std::string text = WriteJson(root, 4);
+        WriteFileAtomically(path, storage == Storage::ENCRYPTED ? EncryptData(text) : text, Shared<FileOperations>());
+        events().OnPostSave.Raise(true);
+    } catch (const std::exception& error) {
+        Log::Warning("Could not save profile: {}", error.what());
+        events().OnPostSave.Raise(false);
+    }
+}
+
+void Profile::Reset() {
+    for (ProfileEntry* entry : entries())
+        entry->Reset();
+}
+
+} // namespace foundation

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/profile/FeatureRecords.h"
+#include "foundation/profile/ProfileMeta.h"
+#include "foundation/profile/ProfilePlayer.h"
+#include "foundation/profile/ProfileProgress.h"
+#include "foundation/profile/ProfileSettings.h"
+
+#include <filesystem>
+
+namespace foundation {
+
+/// All of the player's state. Whoever changes an entry then calls `Save`, which rewrites the whole file.
+/// Its defaults come from the configuration, so it must not be touched before that is loaded.
+class Profile {
+public:
+    static constexpr int FORMAT_VERSION = 1;
+
+    /// "profile.dat", or the same JSON in the clear as "profile.json".
+    enum class Storage { ENCRYPTED, PLAIN };
+
+    /// The flag tells success.
+    struct Events {
+        engine::Event<> OnPreLoad;
+        engine::Event<bool> OnPostLoad;
+        engine::Event<> OnPreSave;
+        engine::Event<bool> OnPostSave;
+    };
+    static Events& events() { return engine::Shared<Events>(); }
+    static Profile& instance() { return engine::Shared<Profile>(); }
+
+    /// Writes a fresh profile if there is none. A file that cannot be loaded is logged and moved aside, and the
+    /// profile starts afresh.
+    void Load(Storage storage = Storage::ENCRYPTED);
+    /// All or nothing; a failure is logged. `timestamp` is the current time unless given.
+    void Save(Storage storage = Storage::ENCRYPTED, std::optional<engine::DateTime> timestamp = {});
+    void Reset();
+
+    ProfileMeta& meta() { return m_meta; }
+    ProfileSettings& settings() { return m_settings; }
+    ProfilePlayer& player() { return m_player; }
+    ProfileProgress& progress() { return m_progress; }
+    ProfileDailyPuzzle& dailyPuzzle() { return m_dailyPuzzle; }
+    ProfileSubscription& subscription() { return m_subscription; }
+    ProfileWeeklyPuzzle& weeklyPuzzle() { return m_weeklyPuzzle; }
+    ProfileSegmentation& segmentation() { return m_segmentation; }
+    ProfileTournament& tournament() { return m_tournament; }
+    ProfileVersionUpdate& versionUpdate() { return m_versionUpdate; }
+    ProfileWorldPackSale& worldPackSale() { return m_worldPackSale; }
+    ProfileOfferWall& offerWall() { return m_offerWall; }
+
+private:
+    /// In the order of the file.
+    std::array<ProfileEntry*, 12> entries();
+
+    ProfileMeta m_meta;
+    ProfileSettings m_settings;
+    ProfilePlayer m_player;
+    ProfileProgress m_progress;
+    ProfileDailyPuzzle m_dailyPuzzle;
+    ProfileSubscription m_subscription;
+    ProfileWeeklyPuzzle m_weeklyPuzzle;
+    ProfileSegmentation m_segmentation;
+    ProfileTournament m_tournament;
+    ProfileVersionUpdate m_versionUpdate;
+    ProfileWorldPackSale m_worldPackSale;
+    ProfileOfferWall m_offerWall;
+    /// A file that failed to load and is still in place; it must be moved aside before it may be written.
+    std::filesystem::path m_damagedFile;
+};
+
+} // namespace foundation

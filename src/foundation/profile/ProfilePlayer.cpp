@@ -1,0 +1,61 @@
+#include "foundation/profile/ProfilePlayer.h"
+
+#include "foundation/config/Config.h"
+#include "foundation/config/JSONUtils.h"
+
+namespace foundation {
+
+using namespace engine;
+using namespace JSONUtils;
+
+namespace {
+
+int InitialCoins() {
+    return Config::instance().GetValue("profile.initialCoins", 0);
+}
+
+} // namespace
+
+// Raises no event: a listener would ask for the profile that is still being made.
+ProfilePlayer::ProfilePlayer() {
+    m_coins.Set(InitialCoins());
+}
+
+void ProfilePlayer::SetStars(std::int64_t stars) {
+    const int before = m_stars.get();
+    m_stars.Set(stars);
+    events().OnStarCountChanged.Raise(before, m_stars.get());
+}
+
+void ProfilePlayer::SetCoins(std::int64_t coins) {
+    const int before = m_coins.get();
+    m_coins.Set(coins);
+    events().OnCoinCountChanged.Raise(before, m_coins.get());
+}
+
+void ProfilePlayer::Reset() {
+    Load({{"coins", InitialCoins()}});
+}
+
+void ProfilePlayer::Load(const Json& data) {
+    SetStars(AsInt(Member(data, "stars")));
+    SetCoins(AsInt(Member(data, "coins")));
+    SetLevelsCompleted(AsInt(Member(data, "levelsCompleted")));
+    hintsUsed = AsInt(Member(data, "hintsUsed"));
+    adsRemoved = AsBool(Member(data, "adsRemoved"));
+    consentGranted = AsBool(Member(data, "consentGranted"));
+    const Json& last = Member(data, "lastPlayed");
+    lastPlayed = {ParseMode(AsText(Member(last, "mode"))), AsText(Member(last, "world")), AsInt(Member(last, "level"))};
+}
+
+Json ProfilePlayer::Save(DateTime) {
+    return {{"stars", stars()},
+            {"coins", coins()},
+            {"levelsCompleted", levelsCompleted()},
+            {"hintsUsed", hintsUsed},
+            {"adsRemoved", adsRemoved},
+            {"consentGranted", consentGranted},
+            {"lastPlayed", {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}}};
+}
+
+} // namespace foundation

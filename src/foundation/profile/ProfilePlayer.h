@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Shared.h"
+#include "foundation/GameMode.h"
+#include "foundation/profile/ProfileEntry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace foundation {
+
+/// The player's balances and counts, and the level last played. Every count saturates at 0 and at the largest int.
+class ProfilePlayer : public ProfileEntry {
+public:
+    struct LastPlayed {
+        GameMode mode = GameMode::BASIC;
+        std::string world;
+        /// The index within the world.
+        int level = 0;
+
+        bool operator==(const LastPlayed&) const = default;
+    };
+
+    /// Raised with the balance before and after, by every set, also when the two are equal.
+    struct Events {
+        engine::Event<int, int> OnStarCountChanged;
+        engine::Event<int, int> OnCoinCountChanged;
+    };
+    static Events& events() { return engine::Shared<Events>(); }
+
+    int hintsUsed = 0;
+    bool adsRemoved = false;
+    bool consentGranted = false;
+    LastPlayed lastPlayed;
+
+    ProfilePlayer();
+
+    int stars() const { return m_stars.get(); }
+    void SetStars(std::int64_t stars);
+    void AddStars(std::int64_t count) { SetStars(stars() + count); }
+    int coins() const { return m_coins.get(); }
+    void SetCoins(std::int64_t coins);
+    /// A negative amount spends.
+    void AddCoins(std::int64_t amount) { SetCoins(coins() + amount); }
+    int levelsCompleted() const { return m_levelsCompleted.get(); }
+    void SetLevelsCompleted(std::int64_t count) { m_levelsCompleted.Set(count); }
+    void AddLevelCompleted() { SetLevelsCompleted(levelsCompleted() + std::int64_t{1}); }
+
+    std::string_view key() const override { return "player"; }
+    void Reset() override;
+    void Load(const engine::Json& data) override;
+    engine::Json Save(engine::DateTime timestamp) override;
+
+private:
+    static constexpr int STARS_KEY = 0x3c5a96e1;
+    static constexpr int COINS_KEY = 0x6b1d47a3;
+    static constexpr int LEVELS_COMPLETED_KEY = 0x1f83d92c;
+
+    /// A count that a search of the process's memory for its value does not find.
+    template <int KEY>
+    class MaskedCount {
+    public:
+        int get() const { return m_masked ^ KEY; }
+        void Set(std::int64_t count) {
+            m_masked = static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())) ^ KEY;
+        }
+
+    private:
+        int m_masked = KEY;
+    };
+
+    MaskedCount<STARS_KEY> m_stars;
+    MaskedCount<COINS_KEY> m_coins;
+    MaskedCount<LEVELS_COMPLETED_KEY> m_levelsCompleted;
+};
+
+} // namespace foundation
