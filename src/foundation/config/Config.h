@@ -17,9 +17,9 @@
 namespace foundation {
 
 template <typename T>
-concept ConfigType = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> ||
-    std::same_as<T, std::string> || std::same_as<T, engine::Vec2> || std::same_as<T, engine::Vec3> ||
-    std::same_as<T, engine::Color>;
+concept ConfigType =
+    std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool> || std::same_as<T, std::string> ||
+    std::same_as<T, engine::Vec2> || std::same_as<T, engine::Vec3> || std::same_as<T, engine::Color>;
 
 /// The game's tunable values, by dotted keys such as "ads.interstitials.minimumInterval". Each type has a cache of its
 /// own, which also holds the overrides: one that is set as an integer is not seen by a reader of floats.

@@ -213,8 +213,8 @@ Json EncodeQuaternion(const glm::quat& rotation) {
     const double y = std::atan2(m[2][0], m[2][2]);
     const double x = std::atan2(-m[2][1], std::hypot(m[0][1], m[1][1]));
     // Taken relative to y, so that the three agree even at the poles, where y alone is arbitrary.
-    const double z = std::atan2(std::sin(y) * m[1][2] - std::cos(y) * m[1][0],
-                                std::cos(y) * m[0][0] - std::sin(y) * m[0][2]);
+    const double z =
+        std::atan2(std::sin(y) * m[1][2] - std::cos(y) * m[1][0], std::cos(y) * m[0][0] - std::sin(y) * m[0][2]);
     const glm::dvec3 degrees = glm::round(glm::degrees(glm::dvec3(x, y, z)) * 1e4) / 1e4;
     return EncodeVector3(glm::mod(degrees, 360.0));
 }

@@ -50,7 +50,8 @@ void MoveAside(const fs::path& path) {
 } // namespace
 
 std::array<ProfileEntry*, 12> Profile::entries() {
-    return {&m_meta, &m_settings, &m_player, &m_progress, &m_dailyPuzzle, &m_subscription, &m_weeklyPuzzle, &m_segmentation, &m_tournament, &m_versionUpdate, &m_worldPackSale, &m_offerWall};
+    return {&m_meta,         &m_settings,     &m_player,     &m_progress,      &m_dailyPuzzle,   &m_subscription,
+            &m_weeklyPuzzle, &m_segmentation, &m_tournament, &m_versionUpdate, &m_worldPackSale, &m_offerWall};
 }
 
 void Profile::Load(Storage storage) {

@@ -15,7 +15,9 @@ Json ProfileMeta::Save(DateTime timestamp) {
 }
 
 auto ProfileMeta::fields() -> std::vector<Field> {
-    return {{"sessions", &sessions}, {"createdTimestamp", &m_createdTimestamp}, {"modifiedTimestamp", &m_modifiedTimestamp}};
+    return {{"sessions", &sessions},
+            {"createdTimestamp", &m_createdTimestamp},
+            {"modifiedTimestamp", &m_modifiedTimestamp}};
 }
 
 } // namespace foundation

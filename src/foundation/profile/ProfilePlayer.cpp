@@ -55,7 +55,8 @@ Json ProfilePlayer::Save(DateTime) {
             {"hintsUsed", hintsUsed},
             {"adsRemoved", adsRemoved},
             {"consentGranted", consentGranted},
-            {"lastPlayed", {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}}};
+            {"lastPlayed",
+             {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}}};
 }
 
 } // namespace foundation

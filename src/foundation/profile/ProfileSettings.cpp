@@ -11,7 +11,10 @@ auto ProfileSettings::Audio::fields() -> std::vector<Field> {
 }
 
 auto ProfileSettings::Rating::fields() -> std::vector<Field> {
-    return {{"timesShown", &timesShown}, {"doNotAskAgain", &doNotAskAgain}, {"rated", &rated}, {"lastRequested", &lastRequested}};
+    return {{"timesShown", &timesShown},
+            {"doNotAskAgain", &doNotAskAgain},
+            {"rated", &rated},
+            {"lastRequested", &lastRequested}};
 }
 
 engine::Json ProfileSettings::Save(engine::DateTime timestamp) {

@@ -57,16 +57,22 @@ void InsertBasicWorlds(ProfileProgress& progress) {
 
 void NameWorlds(ProfileProgress& progress) {
     Name(progress, GameMode::BASIC,
-         {"pets", "landmarks", "landscapes", "wildlife", "candy", "cityLife", "flowers", "marineLife", "bigCats", "food", "vehicles", "butterflies", "interiors", "farmAnimals", "stillLife", "adorableDogs", "popArt", "watercolor", "knights", "jungleAnimals"});
+         {"pets",       "landmarks",    "landscapes", "wildlife",   "candy",       "cityLife",     "flowers",
+          "marineLife", "bigCats",      "food",       "vehicles",   "butterflies", "interiors",    "farmAnimals",
+          "stillLife",  "adorableDogs", "popArt",     "watercolor", "knights",     "jungleAnimals"});
     Name(progress, GameMode::PREMIUM,
-         {"jungle", "fruit", "vacation", "greenland", "gardening", "japan", "funnyDogs", "pastries", "northAmerica", "livingSculptures", "trekking", "waterfalls", "cactuses", "outerSpace", "australia", "natureUpClose"});
+         {"jungle", "fruit", "vacation", "greenland", "gardening", "japan", "funnyDogs", "pastries", "northAmerica",
+          "livingSculptures", "trekking", "waterfalls", "cactuses", "outerSpace", "australia", "natureUpClose"});
     Name(progress, GameMode::DAILY, {"easy", "normal", "hard"});
 }
 
 void SplitBasicWorlds(ProfileProgress& progress) {
     Mode& basic = progress[GameMode::BASIC];
     const Mode old = std::exchange(basic, {});
-    for (const std::string id : {"pets", "landmarks", "landscapes", "wildlife", "candy", "cityLife", "flowers", "marineLife", "bigCats", "food", "vehicles", "butterflies", "interiors", "farmAnimals", "stillLife", "vintageToys", "adorableDogs", "popArt", "watercolor", "knights", "jungleAnimals"}) {
+    for (const std::string id :
+         {"pets",       "landmarks",   "landscapes",   "wildlife", "candy",       "cityLife",  "flowers",
+          "marineLife", "bigCats",     "food",         "vehicles", "butterflies", "interiors", "farmAnimals",
+          "stillLife",  "vintageToys", "adorableDogs", "popArt",   "watercolor",  "knights",   "jungleAnimals"}) {
         const auto [first, second] = Halves(old.Get(id));
         basic.GetOrAdd(id + '1') = first;
         basic.GetOrAdd(id + '2') = second;
