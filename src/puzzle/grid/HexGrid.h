@@ -20,6 +20,8 @@ inline constexpr float CELL_DY = CELL_HEIGHT;
 inline constexpr float HALF_ROW = 47.198383f;
 inline constexpr engine::Vec2 CELL_SIZE{CELL_WIDTH, CELL_HEIGHT};
 inline constexpr int DIRECTIONS = 6;
+/// The start direction with which rings and spirals lie about their centre.
+inline constexpr int CONCENTRIC = 4;
 
 /// By the parity of the column, then by direction.
 inline constexpr std::array<std::array<engine::Vec2i, DIRECTIONS>, 2> NEIGHBOR_OFFSET{{
@@ -58,7 +60,7 @@ engine::Vec2i SubtractOffset(engine::Vec2i a, engine::Vec2i b);
 /// Turns anticlockwise in steps of 60 degrees, whatever the sign of `steps`.
 engine::Vec2i Rotate(engine::Vec2i cell, engine::Vec2i pivot, int steps);
 
-/// Walks a ring anticlockwise from the cell `radius` steps away in `direction`. Only direction 4 gives the ring about
+/// Walks a ring anticlockwise from the cell `radius` steps away in `direction`. Only `CONCENTRIC` gives the ring about
 /// `center` itself; the others give displaced rings, which the palette layout relies on for variety.
 std::vector<engine::Vec3i> CubeRing(engine::Vec3i center, int radius, int direction);
 /// The centre, then the rings 1 to `radius`.

@@ -49,6 +49,8 @@ public:
     bool operator==(const BoardProperties&) const = default;
 
 private:
+    template <typename Matches>
+    std::vector<engine::Vec2i> FindCells(Matches matches) const;
     std::size_t IndexOf(engine::Vec2i cell) const { return static_cast<std::size_t>(cell.x + width() * cell.y); }
 
     engine::Vec2i m_size;

@@ -16,6 +16,9 @@ struct WeeklyPuzzleProperties {
     static WeeklyPuzzleProperties Deserialize(const engine::Json& json);
     engine::Json Serialize() const;
 
+    /// The thumbnail's name in the world's source folder, less its extension.
+    std::string GetThumbnailName() const;
+
     bool operator==(const WeeklyPuzzleProperties&) const = default;
 };
 
