@@ -17,7 +17,7 @@ void Play(const app::Options& options) {
     Runtime& runtime = application.runtime();
     Window window(runtime, {.title = options.editor ? "Lumbrix Editor" : "Lumbrix",
                             .size = options.windowSize,
-                            .icon = runtime.resources().FindSprite("AppIcon")});
+                            .icon = runtime.resources().LoadTexture("Textures/AppIcon")});
     application.Start();
     RunMainLoop(runtime, window);
 }

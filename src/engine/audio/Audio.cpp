@@ -6,13 +6,11 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <utility>
 
 namespace engine {
 
-Audio::Audio(Output output) : m_output(output) {
-    if (output == Output::DEVICE)
-        Attach(alcOpenDevice(nullptr), nullptr);
-}
+Audio::Audio(Output output) : m_output(output), m_awaitsDevice(output == Output::DEVICE) {}
 
 Audio::~Audio() {
     for (AudioSource* source : m_sources) {
@@ -25,6 +23,11 @@ Audio::~Audio() {
     }
     if (m_device)
         alcCloseDevice(m_device);
+}
+
+void Audio::OpenDevice() {
+    if (std::exchange(m_awaitsDevice, false))
+        Attach(alcOpenDevice(nullptr), nullptr);
 }
 
 void Audio::Attach(ALCdevice* device, const int* attributes) {
@@ -51,6 +54,7 @@ void Audio::StartRecording() {
 void Audio::Update(float deltaSeconds) {
     if (m_paused)
         return;
+    OpenDevice();
     if (m_output == Output::LOOPBACK && audible()) {
         const int count = RoundToInt(deltaSeconds * RECORDING_RATE);
         m_recording.resize(m_recording.size() + count);

@@ -39,10 +39,13 @@ public:
 private:
     friend class AudioSource;
 
+    /// At the first sound or frame, so that a start that fails is not buried in the sound system's complaints.
+    void OpenDevice();
     void Attach(ALCdevice* device, const int* attributes);
     bool audible() const { return m_context != nullptr; }
 
     Output m_output;
+    bool m_awaitsDevice;
     ALCdevice* m_device = nullptr;
     ALCcontext* m_context = nullptr;
     bool m_paused = false;

@@ -56,6 +56,7 @@ void AudioSource::Play() {
         return;
     if (m_state != State::PAUSED) {
         Stop();
+        m_audio->OpenDevice();
         if (m_audio->audible())
             m_voice = std::make_unique<Voice>(*m_clip, m_settings);
     }

@@ -54,17 +54,11 @@ SDL_Window* Open(const std::string& title, Vec2i size) {
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
-void SetIcon(SDL_Window* window, const Sprite& sprite) {
-    const auto atlas = sprite.texture->pixels();
-    const Vec2i corner = glm::round(Vec2(sprite.uv.min.x, 1 - sprite.uv.max.y) * Vec2(atlas->size()));
-    const Vec2i size = glm::round(sprite.uv.size() * Vec2(atlas->size()));
-    // SDL only reads the pixels.
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(&atlas->at(corner.x, corner.y)), size.x,
-                                                           size.y, 32, atlas->width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* packed = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_SetWindowIcon(window, packed);
-    SDL_FreeSurface(packed);
-    SDL_FreeSurface(icon);
+void SetIcon(SDL_Window* window, Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace
@@ -96,7 +90,7 @@ Window::Window(Runtime& runtime, const Options& options)
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_window.get(), MIN_SIDE, MIN_SIDE);
     if (options.icon)
-        SetIcon(m_window.get(), *options.icon);
+        SetIcon(m_window.get(), *options.icon->pixels());
     m_restoreRequests = runtime.OnRestoreRequested.Subscribe([this] {
         SDL_RestoreWindow(m_window.get());
         SDL_RaiseWindow(m_window.get());

@@ -22,7 +22,7 @@ public:
         std::string title;
         /// None takes the canvas's shape, as large as suits the display.
         std::optional<Vec2i> size;
-        const Sprite* icon = nullptr;
+        std::shared_ptr<Texture> icon;
     };
 
     /// Throws a message for the player when there is no display, or nothing to draw with.

@@ -1,0 +1,66 @@
+#include "bench/Frames.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/templates/TemplateLibrary.h"
+
+#include <ctime>
+
+namespace bench {
+
+using namespace engine;
+
+namespace {
+
+constexpr int BASELINE_FRAMES = 100;
+
+DrawList FullWindowLayer(const Canvas& canvas) {
+    DrawList list{.view = canvas.view(), .pixelSize = canvas.pixelSize()};
+    list.mesh.AddQuad(list.view, {{0, 0}, {1, 1}});
+    const auto picture = std::make_shared<Texture>(Bitmap(list.pixelSize.x, list.pixelSize.y, {40, 90, 200, 128}));
+    list.batches.push_back({.texture = picture, .clip = list.view, .indexCount = 6});
+    return list;
+}
+
+double BaselineTicks(OffscreenRenderer& renderer, const Canvas& canvas) {
+    const DrawList layer = FullWindowLayer(canvas);
+    renderer.Draw(layer);
+    const std::clock_t start = std::clock();
+    for (int frame = 0; frame < BASELINE_FRAMES; ++frame)
+        renderer.Draw(layer);
+    return static_cast<double>(std::clock() - start) / BASELINE_FRAMES;
+}
+
+} // namespace
+
+Workbench::Workbench(std::string firstScene)
+    : m_driver({.game = {.profileFolder = m_profile.path(), .firstScene = std::move(firstScene)}}) {}
+
+SceneObject& Workbench::Build(const Json& description, SceneObject* parent) {
+    return runtime().templates().Instantiate(description, "benchmark", parent ? *parent : runtime().scene().root());
+}
+
+bool Workbench::RunFrame() {
+    m_driver.Step();
+    return runtime().canvas().UpdateDrawList();
+}
+
+void MeasureDrawing(benchmark::State& state, Runtime& runtime) {
+    Canvas& canvas = runtime.canvas();
+    canvas.UpdateDrawList();
+    OffscreenRenderer renderer(runtime.resources().folder());
+    const double baseline = BaselineTicks(renderer, canvas);
+
+    // The first frame uploads the textures and compiles the shaders.
+    renderer.Draw(canvas.drawList());
+    const std::clock_t start = std::clock();
+    for ([[maybe_unused]] const auto iteration : state)
+        renderer.Draw(canvas.drawList());
+    const double layers = static_cast<double>(std::clock() - start) / baseline;
+    state.counters["layers"] = benchmark::Counter(layers, benchmark::Counter::kAvgIterations);
+    state.counters["batches"] = static_cast<double>(canvas.drawList().batches.size());
+}
+
+} // namespace bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "engine/io/Files.h"
+
+#include <benchmark/benchmark.h>
+
+namespace bench {
+
+/// The application on an empty profile, with an empty scene unless one is named.
+class Workbench {
+public:
+    explicit Workbench(std::string firstScene = "");
+
+    drive::Driver& driver() { return m_driver; }
+    engine::Runtime& runtime() { return m_driver.runtime(); }
+    /// Adds the objects of a template, by default to the top of the scene.
+    engine::SceneObject& Build(const engine::Json& description, engine::SceneObject* parent = nullptr);
+    /// All of a frame but the drawing: input, update, layout and batching. Returns whether it would be drawn.
+    bool RunFrame();
+
+private:
+    engine::TemporaryFolder m_profile;
+    drive::Driver m_driver;
+};
+
+/// Runs the benchmark's loop on drawing the runtime's current frame. Besides the time it reports "layers": the
+/// processor time of all threads in multiples of that for one blended picture over the whole window, a figure that
+/// holds from one software renderer to the next.
+void MeasureDrawing(benchmark::State& state, engine::Runtime& runtime);
+
+} // namespace bench
