@@ -1,0 +1,100 @@
+#include "content/pictures/Blocking.h"
+
+#include "foundation/utils/Picks.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr int PLACES_TRIED = 24;
+constexpr float SMALLEST_HERO = 30;
+constexpr float HAT_HEADROOM = 0.84f;
+
+Footing FootingIn(Habitat habitat) {
+    switch (habitat) {
+    case Habitat::STANDS:
+    case Habitat::CRAWLS: return Footing::GROUND;
+    case Habitat::FLOATS: return Footing::WATER;
+    case Habitat::LIES: return Footing::TABLE;
+    case Habitat::SWIMS:
+    case Habitat::FLIES: break;
+    }
+    return Footing::AIR;
+}
+
+Figure Dress(Composition& picture, const Subject& subject, const Zone& zone) {
+    const Scene& scene = *picture.cast().scene;
+    Figure figure = picture.MakeFigure(subject, FootingIn(zone.habitat));
+    figure.look.lit /= 2;
+    figure.cover = scene.cover;
+    if (subject.head && !scene.hats.empty())
+        figure.hat = Pick(scene.hats, picture.random());
+    if (!figure.onFeet())
+        figure.turn = picture.random().Range(-12.0f, 12.0f);
+    return figure;
+}
+
+Figure BlockHero(Composition& picture, const Rect& safeArea) {
+    const Cast& cast = picture.cast();
+    const Zone& zone = *cast.scene->backdrop->ZoneFor(*cast.hero);
+    Figure hero = Dress(picture, *cast.hero, zone);
+    // A long, low subject needs more width to have the same presence as a square one.
+    const Vec2 shape = hero.extent() / hero.size;
+    hero.size = zone.heroSize.Draw(picture.random()) * cast.scene->zoom / std::pow(shape.x * shape.y, 0.2f);
+
+    const float wantedY = hero.onFeet() ? std::min(zone.heroY.Draw(picture.random()), safeArea.max.y)
+                                        : safeArea.center().y + picture.random().Range(-4.0f, 2.0f);
+    hero.anchor.y = std::clamp(wantedY, zone.heroY.low, zone.heroY.high);
+    const float headroom = (hero.anchor.y - safeArea.min.y) * (hero.onFeet() ? 1 : 2) * (hero.hat ? HAT_HEADROOM : 1);
+    const float room = std::min(safeArea.width() / shape.x, headroom / shape.y);
+    hero.size = std::min(hero.size, std::max(room, SMALLEST_HERO));
+
+    const float slack = std::clamp((safeArea.width() - hero.extent().x) / 2, 0.0f, 9.0f);
+    hero.anchor.x = zone.centered ? ART_SIZE / 2 : safeArea.center().x + picture.random().Range(-slack, slack);
+    return hero;
+}
+
+void BlockFriend(Composition& picture, const Subject& subject) {
+    const Figure hero = picture.hero();
+    const Zone& zone = *picture.cast().scene->backdrop->ZoneFor(subject);
+    Figure figure = Dress(picture, subject, zone);
+    const float size = zone.heroSize.low * 0.52f * std::clamp(std::sqrt(subject.size / hero.subject->size), 0.6f, 1.2f);
+    std::optional<Figure> best;
+    float bestScore = 0;
+    for (int attempt = 0; attempt < PLACES_TRIED; ++attempt) {
+        const Vec2 share{picture.random().Value(), picture.random().Value()};
+        figure.anchor = zone.area.PointAt(share);
+        figure.size = size * (figure.onFeet() ? Lerp(0.8f, 1.1f, share.y) : 1);
+        // Near the middle is better, since the board cuts the corners off.
+        const float crowding = picture.Crowding(figure, true);
+        const float score = crowding + glm::distance(figure.box().center(), Vec2(ART_SIZE / 2)) / 400;
+        if (crowding < 0.12f && (!best || score < bestScore)) {
+            best = figure;
+            bestScore = score;
+        }
+    }
+    if (!best)
+        return;
+    // Nearly every drawing faces left, so this turns a friend towards the hero.
+    if (!subject.lettered)
+        best->mirrored = best->anchor.x < hero.anchor.x;
+    picture.Reserve(*best);
+}
+
+} // namespace
+
+void BlockFeatured(Composition& picture, const Rect& safeArea) {
+    const Scene& scene = *picture.cast().scene;
+    picture.Reserve(BlockHero(picture, safeArea));
+
+    SubjectList friends = scene.friends;
+    foundation::Utils::Shuffle(friends, picture.random());
+    std::ranges::stable_partition(friends, [&](const Subject* each) { return each != picture.cast().hero; });
+    const long count = std::lround(scene.backdrop->friendCount.Draw(picture.random()) / (scene.zoom * scene.zoom));
+    for (long i = 0; i < count && !friends.empty(); ++i)
+        BlockFriend(picture, *friends[static_cast<std::size_t>(i) % friends.size()]);
+}
+
+} // namespace content

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/pictures/Casting.h"
+#include "content/pictures/FigurePainter.h"
+#include "engine/core/Random.h"
+
+#include <functional>
+
+namespace content {
+
+/// One picture being composed: what the layers of a backdrop paint on and place their figures in.
+class Composition {
+public:
+    Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites, engine::Random random);
+
+    const Cast& cast() const { return m_cast; }
+    const Palette& palette() const { return *m_cast.palette; }
+    engine::Random& random() { return m_random; }
+    /// The accent that "any" stands for in what is painted directly, so that those parts match.
+    int accent() const { return m_accent; }
+    engine::Color Mix(std::string_view ink) const { return palette().Mix(ink, m_accent); }
+    const Figure& hero() const { return m_featured.front(); }
+
+    /// These two first paint the waiting figures, which thereby end up behind whatever is painted next.
+    Canvas& canvas();
+    FigurePainter& painter();
+
+    /// A figure of the subject, facing either way, in one of its coats or hues.
+    Figure MakeFigure(const Subject& subject, Footing footing);
+
+    /// Keeps room for the hero (first) or a friend; they appear at `EnterFeatured`.
+    void Reserve(Figure figure);
+    void EnterFeatured();
+
+    /// Figures wait to be painted together, the farthest first.
+    void Place(const Figure& figure) { m_waiting.push_back(figure); }
+
+    /// The largest share of the figure, or of another, that their overlap takes: with the hero and friends where it
+    /// would hide them, and with any figure if it `minds` company.
+    float Crowding(const Figure& figure, bool minds) const;
+
+private:
+    const Cast& m_cast;
+    Canvas& m_canvas;
+    const Subjects& m_subjects;
+    FigurePainter m_painter;
+    engine::Random m_random;
+    int m_accent;
+    std::vector<Figure> m_featured;
+    std::vector<Figure> m_waiting;
+};
+
+/// One step in painting a backdrop.
+using Layer = std::function<void(Composition&)>;
+
+} // namespace content

@@ -1,0 +1,119 @@
+#include "content/pictures/FigurePainter.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// The share of a floating figure's height that is under water.
+constexpr float DRAUGHT = 0.07f;
+constexpr float COVER_TILE_SIZE = 22;
+
+} // namespace
+
+void FigurePainter::Paint(const Figure& figure) {
+    const auto sprite = SpriteOf(*figure.subject, figure.look, figure.scale() * ART_SIZE);
+    if (figure.subject->glows)
+        m_canvas.Glow(figure.box().center(), figure.size * 0.8f, m_palette.Mix("lamp/45"));
+    if (figure.footing == Footing::WATER)
+        return PaintAfloat(figure, *sprite);
+    if (figure.footing == Footing::GROUND)
+        PaintContactShadow(figure);
+    if (figure.footing == Footing::TABLE) {
+        const Canvas::Scope scope(m_canvas);
+        const float drop = 0.3f + figure.size * 0.02f;
+        cairo_translate(m_canvas.context(), drop * 0.6f, drop);
+        EnterBox(figure);
+        m_canvas.SetColor(m_palette.Mix("shade/26"));
+        cairo_mask(m_canvas.context(), sprite->pattern().get());
+    }
+    PaintBody(figure, *sprite, figure.opacity);
+}
+
+void FigurePainter::Tile(const Subject& tile, const Look& look, float size, float opacity) {
+    const auto sprite = SpriteOf(tile, look, size);
+    const Pattern pattern = sprite->pattern();
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+    const Canvas::Scope scope(m_canvas);
+    cairo_scale(m_canvas.context(), size / ART_SIZE, size / ART_SIZE);
+    cairo_set_source(m_canvas.context(), pattern.get());
+    cairo_paint_with_alpha(m_canvas.context(), opacity);
+}
+
+void FigurePainter::PaintContactShadow(const Figure& figure) {
+    const float width = figure.extent().x;
+    for (const float reach : {0.56f, 0.44f}) {
+        m_canvas.AddEllipse(figure.anchor - Vec2(0, width * 0.025f), Vec2(1, 0.16f) * width * reach);
+        m_canvas.Fill(m_palette.Mix("shade/15"));
+    }
+}
+
+void FigurePainter::PaintAfloat(const Figure& figure, const Sprite& sprite) {
+    const Vec2 extent = figure.extent();
+    const float waterline = figure.anchor.y - extent.y * DRAUGHT;
+    {
+        const Canvas::Scope scope(m_canvas);
+        m_canvas.Clip({{0, waterline}, Vec2(ART_SIZE)});
+        cairo_translate(m_canvas.context(), 0, waterline);
+        cairo_scale(m_canvas.context(), 1, -0.55);
+        cairo_translate(m_canvas.context(), 0, -waterline);
+        PaintBody(figure, sprite, 0.25f);
+    }
+    for (const auto& [reach, opacity] : {std::pair(0.5f, 0.7f), {0.64f, 0.35f}}) {
+        m_canvas.AddEllipse({figure.anchor.x, waterline}, Vec2(1, 0.12f) * extent.x * reach);
+        m_canvas.Stroke(m_palette.Mix("water+80").WithAlpha(opacity), 0.2f + extent.x * 0.01f);
+    }
+    const Canvas::Scope scope(m_canvas);
+    m_canvas.Clip({Vec2(0), {ART_SIZE, waterline}});
+    PaintBody(figure, sprite, figure.opacity);
+}
+
+void FigurePainter::PaintBody(const Figure& figure, const Sprite& sprite, float opacity) {
+    cairo_t* context = m_canvas.context();
+    const Canvas::Scope scope(m_canvas);
+    EnterBox(figure);
+    if (figure.cover) {
+        cairo_push_group(context);
+        Tile(*figure.cover, figure.look, COVER_TILE_SIZE, 1);
+        // The figure's light and shade show through, so that it stays recognisable.
+        cairo_set_operator(context, CAIRO_OPERATOR_HSL_LUMINOSITY);
+        cairo_set_source(context, sprite.pattern().get());
+        cairo_paint_with_alpha(context, 0.42);
+        cairo_pop_group_to_source(context);
+        cairo_mask(context, sprite.pattern().get());
+    } else {
+        cairo_set_source(context, sprite.pattern().get());
+        cairo_paint_with_alpha(context, opacity);
+    }
+    if (figure.hat && opacity == figure.opacity)
+        PaintHat(figure);
+}
+
+void FigurePainter::PaintHat(const Figure& figure) {
+    const Subject::Head& head = *figure.subject->head;
+    Figure hat;
+    hat.bounds = m_subjects.Bounds(*figure.hat);
+    hat.footing = Footing::ROOTS;
+    hat.anchor = head.top;
+    hat.size = head.width;
+    hat.turn = head.turn;
+    const Look look{.accent = figure.look.accent, .lit = figure.look.lit};
+    const auto sprite = SpriteOf(*figure.hat, look, hat.scale() * figure.scale() * ART_SIZE);
+    PaintBody(hat, *sprite, 1);
+}
+
+void FigurePainter::EnterBox(const Figure& figure) {
+    cairo_t* context = m_canvas.context();
+    const Vec2 center = figure.bounds.center();
+    cairo_translate(context, figure.anchor.x, figure.anchor.y);
+    cairo_rotate(context, glm::radians(figure.turn));
+    cairo_scale(context, figure.mirrored ? -figure.scale() : figure.scale(), figure.scale());
+    cairo_translate(context, -center.x, figure.onFeet() ? -figure.bounds.max.y : -center.y);
+}
+
+std::shared_ptr<const Sprite> FigurePainter::SpriteOf(const Subject& subject, const Look& look, float boxSize) {
+    return m_sprites.Get(look.Apply(subject.markup, m_palette), boxSize * m_canvas.pixelsPerUnit());
+}
+
+} // namespace content

@@ -1,0 +1,85 @@
+#include "content/pictures/PictureComposer.h"
+
+#include "content/core/Files.h"
+#include "content/core/Fingerprint.h"
+#include "content/pictures/Blocking.h"
+
+#include <fmt/format.h>
+
+namespace content {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Hands a file's text to `read`, and puts the file's name before any error.
+template <typename Read>
+auto Load(const fs::path& file, Read read) {
+    const std::string text = ReadInput(file);
+    try {
+        return read(text);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+} // namespace
+
+struct PictureComposer::Library {
+    explicit Library(const fs::path& content)
+        : folder(content / "backdrops"), icons(content / "node_modules/@iconify-json/noto/icons.json"), art(icons),
+          palettes(Load(folder / "palettes.json", [](const auto& text) { return ParsePalettes(ParseJson(text)); })),
+          subjects(art, Lookup(palettes, "day", "palette")) {
+        for (const fs::path& file : ListFiles(folder / "art", ".svg"))
+            Load(file, [&](const auto& text) { art.AddSymbols(text); });
+        Load(folder / "subjects.json", [&](const auto& text) { subjects.Describe(ParseJson(text)); });
+        const Json parts = ReadJsonInput(folder / "parts.json");
+        for (const fs::path& file : ListFiles(folder / "scenes", ".json"))
+            backdrops[file.stem()] = Load(file, [&](const auto& text) {
+                return ParseBackdrop(ParseJson(text), parts, stock);
+            });
+        fingerprint.AddFolder(folder);
+    }
+
+    fs::path folder;
+    IconSet icons;
+    ArtSet art;
+    Palettes palettes;
+    Subjects subjects;
+    Stock stock{art, subjects, palettes};
+    std::map<std::string, Backdrop> backdrops;
+    SpriteCache sprites;
+    content::Fingerprint fingerprint;
+};
+
+PictureComposer::PictureComposer(const fs::path& contentFolder) : m_library(std::make_unique<Library>(contentFolder)) {}
+
+PictureComposer::~PictureComposer() = default;
+
+PictureTheme PictureComposer::ParseTheme(const Json& picture) const {
+    try {
+        return std::make_shared<ThemeData>(ParseThemeData(picture, m_library->backdrops, m_library->stock));
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
+Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest& request) const {
+    const Cast cast = CastLevel(*theme, request.levelIndex);
+    const auto seed = content::Fingerprint().Add(fmt::format("{} {} {}", theme->source, request.levelIndex, request.seed));
+    Random random(static_cast<std::int32_t>(seed.value() >> 16));
+
+    Canvas canvas(request.size, random.Range(0, 2) == 1);
+    Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random);
+    BlockFeatured(picture, canvas.ToFrame(request.safeArea));
+    cast.scene->backdrop->paint(picture);
+    Bitmap bitmap = picture.canvas().ToBitmap();
+    return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
+}
+
+std::string PictureComposer::Fingerprint(const PictureTheme& theme) const {
+    return fmt::format("{:016x}", content::Fingerprint(m_library->fingerprint).Add(theme->source).value());
+}
+
+} // namespace content

@@ -1,0 +1,79 @@
+#include "content/pictures/Theme.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// Reads the keys that a theme may give for all its scenes, and a scene for itself.
+void ReadSettings(Fields& fields, const Stock& stock, Scene& scene) {
+    for (const auto& [key, list] : {std::pair("subjects", &scene.heroes), {"friends", &scene.friends},
+                                    {"hats", &scene.hats}})
+        if (fields.Has(key))
+            *list = stock.subjects.Find(fields.Words(key));
+    if (fields.Has("palettes"))
+        scene.palettes = stock.FindPalettes(fields.Words("palettes"));
+    if (fields.Has("cover"))
+        scene.cover = stock.subjects.Find({fields.Text("cover")}).front();
+    if (fields.Has("finish"))
+        scene.finish = FindFinish(fields.Text("finish"));
+    scene.weeks = fields.Range("weeks", scene.weeks);
+    scene.zoom = fields.Number("zoom", scene.zoom);
+    stock.ReadRoles(fields, scene.roles);
+}
+
+/// Keeps what suits the backdrop, and takes the backdrop's own where the recipe gives nothing.
+Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdrop) {
+    scene.backdrop = &backdrop;
+    if (scene.friends.empty())
+        scene.friends = scene.heroes;
+    for (SubjectList* list : {&scene.heroes, &scene.friends})
+        std::erase_if(*list, [&](const Subject* subject) { return !backdrop.ZoneFor(*subject); });
+    if (scene.heroes.empty())
+        throw std::runtime_error("none of the subjects belongs in the backdrop \"" + name + "\"");
+    std::erase_if(scene.palettes, [&](const Palette* each) { return each->family != backdrop.palettes[0]->family; });
+    if (scene.palettes.empty())
+        scene.palettes = backdrop.palettes;
+    scene.roles.insert(backdrop.roles.begin(), backdrop.roles.end());
+    return scene;
+}
+
+void RequireEveryWeek(const std::vector<Scene>& scenes) {
+    for (int week = 1; week <= WEEKS_PER_YEAR; ++week)
+        if (std::ranges::none_of(scenes, [&](const Scene& scene) { return scene.InSeason(week); }))
+            throw std::runtime_error(scenes.empty() ? "no backdrops" : "no scene for week " + std::to_string(week));
+}
+
+} // namespace
+
+bool Scene::InSeason(int week) const {
+    const bool begun = static_cast<float>(week) >= weeks.low;
+    const bool lasting = static_cast<float>(week) <= weeks.high;
+    return weeks.low <= weeks.high ? begun && lasting : begun || lasting;
+}
+
+ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdrop>& backdrops, const Stock& stock) {
+    ThemeData theme{{}, WriteJson(picture)};
+    const auto addScenes = [&](Fields& fields, Scene& settings) {
+        ReadSettings(fields, stock, settings);
+        for (const std::string& name : fields.Words("backdrops"))
+            theme.scenes.push_back(FitToBackdrop(settings, name, Lookup(backdrops, name, "backdrop")));
+    };
+    Fields fields(picture);
+    Scene common;
+    addScenes(fields, common);
+    if (fields.Has("scenes")) {
+        for (const Json& entry : fields.Get("scenes")) {
+            Fields own(entry);
+            Scene settings = common;
+            addScenes(own, settings);
+            own.RejectUnread();
+        }
+    }
+    fields.RejectUnread();
+    RequireEveryWeek(theme.scenes);
+    return theme;
+}
+
+} // namespace content

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "content/pictures/art/ArtSet.h"
+#include "content/pictures/art/Look.h"
+#include "engine/core/Math.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+namespace content {
+
+/// Where a subject belongs. Anything at all may lie on a table or a pattern.
+enum class Habitat { STANDS, FLOATS, CRAWLS, SWIMS, FLIES, LIES };
+
+/// Throws for an unknown name.
+Habitat ParseHabitat(const std::string& name);
+
+/// A drawing, and what the composer has to know in order to place it sensibly.
+struct Subject {
+    /// Where a hat sits, in the drawing's box.
+    struct Head {
+        engine::Vec2 top;
+        float width = 0;
+        float turn = 0;
+    };
+
+    std::string name;
+    std::string markup;
+    std::set<Habitat> habitats;
+    /// From 1 (a beetle) to 9 (a tower).
+    float size = 4;
+    /// It looks right in any hue.
+    bool colorful = false;
+    /// It gives light of its own.
+    bool glows = false;
+    /// It bears writing, so it is never mirrored.
+    bool lettered = false;
+    std::vector<Coat> coats;
+    std::optional<Head> head;
+
+    bool Suits(Habitat habitat) const { return habitat == Habitat::LIES || habitats.contains(habitat); }
+};
+
+using SubjectList = std::vector<const Subject*>;
+
+/// The table of subjects. A drawing that it does not list is a subject that can only lie, or be scenery.
+class Subjects {
+public:
+    Subjects(const ArtSet& art, const Palette& anyPalette) : m_art(art), m_palette(anyPalette) {}
+
+    void Describe(const engine::Json& table);
+
+    /// Throws for an unknown name. May be called from any thread.
+    SubjectList Find(const std::vector<std::string>& names) const;
+
+    /// The painted part of its box, y down; measured on first use, since that takes a rendering.
+    engine::Rect Bounds(const Subject& subject) const;
+
+private:
+    Subject& Entry(const std::string& name) const;
+
+    const ArtSet& m_art;
+    const Palette& m_palette;
+    mutable std::mutex m_mutex;
+    mutable std::map<std::string, Subject> m_subjects;
+    mutable std::map<const Subject*, engine::Rect> m_bounds;
+};
+
+} // namespace content
