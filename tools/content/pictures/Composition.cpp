@@ -18,7 +18,8 @@ float Overlap(const Figure& a, const Figure& b) {
 
 } // namespace
 
-Composition::Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites, Random random)
+Composition::Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites,
+                         Random random)
     : m_cast(cast), m_canvas(canvas), m_subjects(subjects), m_painter(canvas, *cast.palette, subjects, sprites),
       m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)) {}
 

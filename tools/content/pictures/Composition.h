@@ -11,7 +11,8 @@ namespace content {
 /// One picture being composed: what the layers of a backdrop paint on and place their figures in.
 class Composition {
 public:
-    Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites, engine::Random random);
+    Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites,
+                engine::Random random);
 
     const Cast& cast() const { return m_cast; }
     const Palette& palette() const { return *m_cast.palette; }

@@ -36,9 +36,8 @@ struct PictureComposer::Library {
         Load(folder / "subjects.json", [&](const auto& text) { subjects.Describe(ParseJson(text)); });
         const Json parts = ReadJsonInput(folder / "parts.json");
         for (const fs::path& file : ListFiles(folder / "scenes", ".json"))
-            backdrops[file.stem()] = Load(file, [&](const auto& text) {
-                return ParseBackdrop(ParseJson(text), parts, stock);
-            });
+            backdrops[file.stem()] =
+                Load(file, [&](const auto& text) { return ParseBackdrop(ParseJson(text), parts, stock); });
         fingerprint.AddFolder(folder);
     }
 
@@ -67,7 +66,8 @@ PictureTheme PictureComposer::ParseTheme(const Json& picture) const {
 
 Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest& request) const {
     const Cast cast = CastLevel(*theme, request.levelIndex);
-    const auto seed = content::Fingerprint().Add(fmt::format("{} {} {}", theme->source, request.levelIndex, request.seed));
+    const auto seed =
+        content::Fingerprint().Add(fmt::format("{} {} {}", theme->source, request.levelIndex, request.seed));
     Random random(static_cast<std::int32_t>(seed.value() >> 16));
 
     Canvas canvas(request.size, random.Range(0, 2) == 1);

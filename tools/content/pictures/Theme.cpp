@@ -8,8 +8,8 @@ namespace {
 
 /// Reads the keys that a theme may give for all its scenes, and a scene for itself.
 void ReadSettings(Fields& fields, const Stock& stock, Scene& scene) {
-    for (const auto& [key, list] : {std::pair("subjects", &scene.heroes), {"friends", &scene.friends},
-                                    {"hats", &scene.hats}})
+    for (const auto& [key, list] :
+         {std::pair("subjects", &scene.heroes), {"friends", &scene.friends}, {"hats", &scene.hats}})
         if (fields.Has(key))
             *list = stock.subjects.Find(fields.Words(key));
     if (fields.Has("palettes"))

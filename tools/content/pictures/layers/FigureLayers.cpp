@@ -1,5 +1,4 @@
 #include "content/pictures/layers/Layers.h"
-
 #include "foundation/utils/Picks.h"
 
 namespace content {
@@ -89,7 +88,8 @@ std::optional<Figure> FindPlace(Composition& picture, Figure figure, const Rect&
 } // namespace
 
 Layer ParsePut(Fields& fields, const Stock& stock) {
-    return [troupe = Troupe(fields, "put", stock), at = Spot(fields), fitted = fields.Flag("fitted")](Composition& picture) {
+    return [troupe = Troupe(fields, "put", stock), at = Spot(fields),
+            fitted = fields.Flag("fitted")](Composition& picture) {
         for (Figure& figure : troupe.Make(picture, 1)) {
             figure.anchor = at.Draw(picture);
             if (fitted)
@@ -131,7 +131,8 @@ Layer ParseRow(Fields& fields, const Stock& stock) {
 
 Layer ParseRing(Fields& fields, const Stock& stock) {
     return [troupe = Troupe(fields, "ring", stock), at = Spot(fields), counts = fields.Range("count"),
-            radii = fields.Range("radius"), kinds = static_cast<std::size_t>(fields.Number("kinds", 2))](Composition& picture) {
+            radii = fields.Range("radius"),
+            kinds = static_cast<std::size_t>(fields.Number("kinds", 2))](Composition& picture) {
         const Vec2 center = at.Draw(picture);
         const float radius = radii.Draw(picture.random());
         const std::size_t count = static_cast<std::size_t>(counts.Draw(picture.random())) / 2 * 2;

@@ -16,10 +16,11 @@ Layer ParseFill(Fields& fields, const Stock& stock) {
 }
 
 Layer ParseGlow(Fields& fields, const Stock& stock) {
-    return [inks = Inks(fields, "glow", stock), at = Spot(fields), radius = fields.Range("radius")](Composition& picture) {
-        const Vec2 center = at.Draw(picture);
-        picture.canvas().Glow(center, radius.Draw(picture.random()), inks.Mix(picture).front());
-    };
+    return
+        [inks = Inks(fields, "glow", stock), at = Spot(fields), radius = fields.Range("radius")](Composition& picture) {
+            const Vec2 center = at.Draw(picture);
+            picture.canvas().Glow(center, radius.Draw(picture.random()), inks.Mix(picture).front());
+        };
 }
 
 Layer ParseRays(Fields& fields, const Stock& stock) {
@@ -35,7 +36,8 @@ Layer ParseRays(Fields& fields, const Stock& stock) {
         };
         for (std::size_t i = 0; i < count; ++i) {
             const auto step = static_cast<float>(i);
-            picture.canvas().AddPolygon(std::array{center, towards(step), towards(step + widths.Draw(picture.random()))});
+            picture.canvas().AddPolygon(
+                std::array{center, towards(step), towards(step + widths.Draw(picture.random()))});
             picture.canvas().Fill(colors[i % colors.size()]);
         }
     };

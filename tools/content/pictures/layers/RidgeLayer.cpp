@@ -64,21 +64,36 @@ Outline Peaks(float width, Random& random) {
 }
 
 Outline Pines(float width, Random& random) {
-    return Repeated({{0, 0.2f}, {0.25f, 0.48f}, {0.14f, 0.46f}, {0.37f, 0.74f}, {0.28f, 0.72f}, {0.5f, 1},
-                     {0.72f, 0.72f}, {0.63f, 0.74f}, {0.86f, 0.46f}, {0.75f, 0.48f}},
+    return Repeated({{0, 0.2f},
+                     {0.25f, 0.48f},
+                     {0.14f, 0.46f},
+                     {0.37f, 0.74f},
+                     {0.28f, 0.72f},
+                     {0.5f, 1},
+                     {0.72f, 0.72f},
+                     {0.63f, 0.74f},
+                     {0.86f, 0.46f},
+                     {0.75f, 0.48f}},
                     width, random);
 }
 
 Outline Mesas(float width, Random& random) {
-    return Repeated({{0, 0.1f}, {0.2f, 0.42f}, {0.24f, 0.94f}, {0.28f, 1}, {0.54f, 1}, {0.57f, 0.8f}, {0.66f, 0.78f},
-                     {0.7f, 0.4f}, {0.9f, 0.12f}},
+    return Repeated({{0, 0.1f},
+                     {0.2f, 0.42f},
+                     {0.24f, 0.94f},
+                     {0.28f, 1},
+                     {0.54f, 1},
+                     {0.57f, 0.8f},
+                     {0.66f, 0.78f},
+                     {0.7f, 0.4f},
+                     {0.9f, 0.12f}},
                     width, random);
 }
 
 Outline Roofs(float width, Random& random) {
-    return Repeated({{0, 0.3f}, {0, 0.9f}, {0.2f, 0.9f}, {0.2f, 1}, {0.65f, 1}, {0.65f, 0.9f}, {0.85f, 0.9f},
-                     {0.85f, 0.3f}},
-                    width, random);
+    return Repeated(
+        {{0, 0.3f}, {0, 0.9f}, {0.2f, 0.9f}, {0.2f, 1}, {0.65f, 1}, {0.65f, 0.9f}, {0.85f, 0.9f}, {0.85f, 0.3f}}, width,
+        random);
 }
 
 /// Shades the far flank of every summit.
