@@ -65,6 +65,12 @@ std::string Locale::country() const {
     return m_rules->locale.getCountry();
 }
 
+std::string Locale::decimalMark() const {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(m_rules->locale, status);
+    return ToUtf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+}
+
 std::string Locale::FormatNumber(double value, int decimals) const {
     const auto formatter = icu::number::NumberFormatter::withLocale(m_rules->locale);
     return Format(formatter.precision(icu::number::Precision::fixedFraction(decimals)), value);

@@ -24,6 +24,8 @@ public:
     /// Such as "AT"; empty if the name has none.
     std::string country() const;
 
+    /// Such as ",".
+    std::string decimalMark() const;
     /// With group separators and exactly that many decimals.
     std::string FormatNumber(double value, int decimals = 0) const;
     /// `currency` is an ISO 4217 code.

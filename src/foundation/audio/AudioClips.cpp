@@ -1,0 +1,23 @@
+#include "foundation/audio/AudioClips.h"
+
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+
+namespace foundation {
+
+using namespace engine;
+
+std::optional<AudioClip> LoadAudioClip(const std::string& path) {
+    const Resources& resources = runtime().resources();
+    try {
+        for (const std::string& file : {path + ".ogg", path + ".wav"}) {
+            if (!path.empty() && resources.Exists(file))
+                return AudioClip(resources.Read(file));
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("Could not load the sound '{}': {}", path, error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace foundation

@@ -1,0 +1,52 @@
+#include "platform/server/EventLog.h"
+
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace platform {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+Json WithoutReceipts(const Json& value) {
+    if (!value.is_structured())
+        return value;
+    Json kept(value.type());
+    for (const auto& [key, member] : value.items()) {
+        if (value.is_array())
+            kept.push_back(WithoutReceipts(member));
+        else if (!strcasestr(key.c_str(), "receipt"))
+            kept[key] = WithoutReceipts(member);
+    }
+    return kept;
+}
+
+std::string ToLines(const Json& events) {
+    if (!events.is_array())
+        throw std::invalid_argument("the events must be an array");
+    std::string lines;
+    for (const Json& event : events) {
+        if (!event.contains("eventName") || !event["eventName"].is_string())
+            throw std::invalid_argument("an event has no name");
+        const Json parameters = WithoutReceipts(event.value("eventParams", Json::object()));
+        lines += WriteJson({{"eventName", event["eventName"]}, {"eventParams", parameters}}) + '\n';
+    }
+    return lines;
+}
+
+} // namespace
+
+void EventLog::Append(const Json& events) {
+    const std::string lines = ToLines(events);
+    const std::scoped_lock lock(m_mutex);
+    fs::create_directories(m_file.parent_path());
+    if (fs::exists(m_file) && fs::file_size(m_file) + lines.size() > MAX_FILE_SIZE)
+        fs::rename(m_file, m_file.string() + ".old");
+    if (!(std::ofstream(m_file, std::ios::app) << lines << std::flush))
+        throw std::runtime_error("cannot write to '" + m_file.string() + "'");
+}
+
+} // namespace platform

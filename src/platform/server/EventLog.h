@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <filesystem>
+#include <mutex>
+
+namespace platform {
+
+/// Keeps analytics events in a file, one JSON line each, without their receipts. A full file becomes "<name>.old",
+/// replacing the one before. It may be used from any thread.
+class EventLog {
+public:
+    static constexpr std::uintmax_t MAX_FILE_SIZE = 4 << 20;
+
+    explicit EventLog(std::filesystem::path file) : m_file(std::move(file)) {}
+
+    /// Throws std::invalid_argument, and writes nothing, unless `events` is an array of objects with an "eventName".
+    void Append(const engine::Json& events);
+
+private:
+    std::filesystem::path m_file;
+    std::mutex m_mutex;
+};
+
+} // namespace platform

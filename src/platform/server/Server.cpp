@@ -1,0 +1,128 @@
+#include "platform/server/Server.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/time/Clock.h"
+#include "platform/server/TimeAnswer.h"
+
+#include <httplib.h>
+
+namespace platform {
+
+using namespace engine;
+using httplib::Request;
+using httplib::Response;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MAX_REQUEST_SIZE = 1 << 20;
+
+Json ParseBody(const Request& request) {
+    try {
+        if (Json body = ParseJson(request.body); body.is_object())
+            return body;
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument("the body must be a JSON object");
+}
+
+/// The regular file at a request's path, unless that or a link on the way leads out of the folder.
+std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) {
+    if (!IsContainedPath(path))
+        return std::nullopt;
+    std::error_code error;
+    const fs::path file = fs::canonical(folder / path, error);
+    if (error || !fs::is_regular_file(file) || !IsContainedPath(file.lexically_relative(fs::canonical(folder)).string()))
+        return std::nullopt;
+    return file;
+}
+
+} // namespace
+
+Server::Server(const Clock& clock, Options options)
+    : m_clock(clock), m_options(std::move(options)), m_events(m_options.dataFolder / "analytics.jsonl"),
+      m_http(std::make_unique<httplib::Server>()) {
+    // A connection that is kept open would hold up the destructor.
+    m_http->set_keep_alive_max_count(1);
+    m_http->set_tcp_nodelay(true);
+    m_http->set_payload_max_length(MAX_REQUEST_SIZE);
+    // The library's default would let a second server share the port unnoticed.
+    m_http->set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    AddRoutes();
+    Listen();
+}
+
+Server::~Server() {
+    m_http->stop();
+    m_thread.join();
+}
+
+std::string Server::address() const {
+    const bool isIpv6 = m_options.host.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIpv6 ? '[' + m_options.host + ']' : m_options.host, m_options.port);
+}
+
+void Server::AddRoutes() {
+    const auto handler = [this](auto method) {
+        return [this, method](const Request& request, Response& response) {
+            try {
+                (this->*method)(request, response);
+            } catch (const std::invalid_argument& error) {
+                response.status = 400;
+                response.set_content(error.what(), "text/plain");
+            } catch (const std::exception& error) {
+                Log::Warning("The server could not answer a request: {}", error.what());
+                response.status = 500;
+            }
+        };
+    };
+    m_http->Get("/", handler(&Server::ServeTime));
+    m_http->Get("/.{1,255}", handler(&Server::ServeFile));
+    m_http->Post("/collect(/api)?", handler(&Server::Collect));
+    m_http->Post("/(engage)?", handler(&Server::Engage));
+}
+
+void Server::Listen() {
+    const int wanted = m_options.port;
+    if (wanted == 0)
+        m_options.port = m_http->bind_to_any_port(m_options.host);
+    if (wanted == 0 ? m_options.port < 0 : !m_http->bind_to_port(m_options.host, wanted))
+        throw std::runtime_error(fmt::format("cannot listen on {}, port {}", m_options.host, wanted));
+
+    m_thread = std::thread([this] { m_http->listen_after_bind(); });
+    // A stop that comes before the server runs would be lost.
+    while (!m_http->is_running())
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
+
+void Server::ServeTime(const Request&, Response& response) {
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(EncodeTimeAnswer(m_clock.utcNow()), "text/plain");
+}
+
+void Server::ServeFile(const Request& request, Response& response) {
+    if (const auto file = FindFile(m_options.siteFolder, std::string_view(request.path).substr(1)))
+        response.set_content(ReadFile(*file),
+                             file->extension() == ".json" ? "application/json" : "application/octet-stream");
+    else
+        response.status = 404;
+}
+
+void Server::Collect(const Request& request, Response& response) {
+    m_events.Append(ParseBody(request)["eventList"]);
+    response.status = 204;
+}
+
+void Server::Engage(const Request& request, Response& response) {
+    const fs::path file = m_options.dataFolder / "remote-config.json";
+    Json parameters = Json::object();
+    if (ParseBody(request).value("decisionPoint", Json("Config")) == "Config" && fs::exists(file))
+        parameters = ParseJson(ReadFile(file)).value("parameters", parameters);
+    response.set_content(WriteJson({{"parameters", parameters}}), "application/json");
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/server/EventLog.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace engine {
+class Clock;
+}
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace platform {
+
+/// Everything the game asks of the network, served on threads of its own for as long as the object lives:
+///   GET /          the time
+///   GET /<path>    a file of the site folder
+///   POST /collect  {"eventList": [...]}, appended to "analytics.jsonl" in the data folder
+///   POST /engage   {"decisionPoint": "Config"}, answered with the "parameters" of "remote-config.json" there
+class Server {
+public:
+    struct Options {
+        std::filesystem::path siteFolder;
+        std::filesystem::path dataFolder;
+        std::string host = "127.0.0.1";
+        /// 0 takes a free one.
+        int port = 0;
+    };
+
+    /// Throws if it cannot listen there.
+    Server(const engine::Clock& clock, Options options);
+    ~Server();
+
+    /// Such as "http://127.0.0.1:8080".
+    std::string address() const;
+
+private:
+    void AddRoutes();
+    void Listen();
+    void ServeTime(const httplib::Request& request, httplib::Response& response);
+    void ServeFile(const httplib::Request& request, httplib::Response& response);
+    void Collect(const httplib::Request& request, httplib::Response& response);
+    void Engage(const httplib::Request& request, httplib::Response& response);
+
+    const engine::Clock& m_clock;
+    Options m_options;
+    EventLog m_events;
+    std::unique_ptr<httplib::Server> m_http;
+    std::thread m_thread;
+};
+
+} // namespace platform
