@@ -4,10 +4,14 @@
 #include "authoring/Components.h"
 #include "engagement/Components.h"
 #include "engine/io/Device.h"
+#include "engine/net/HttpClient.h"
 #include "engine/templates/TemplateLibrary.h"
 #include "foundation/Components.h"
+#include "foundation/config/Config.h"
 #include "meta/Components.h"
 #include "platform/Components.h"
+#include "platform/Deployment.h"
+#include "platform/server/Server.h"
 #include "puzzle/Components.h"
 #include "services/Components.h"
 #include "tournament/Components.h"
@@ -69,7 +73,25 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 Application::Application(Clock& clock, Options options)
     : m_options(WithFolders(std::move(options))), m_runtime(clock, RuntimeOptions(m_options)) {
     Provide(std::make_shared<Options>(m_options));
+    Deploy();
+    foundation::Config::instance().SetFileAdditions(m_options.configOverrides);
     RegisterAllComponents(m_runtime.templates().components());
+}
+
+Application::~Application() = default;
+
+void Application::Deploy() {
+    auto& deployment = Shared<platform::Deployment>();
+    if (!m_options.settingsFile.empty())
+        deployment.Apply(m_options.settingsFile);
+    m_runtime.http().SetCaFile(deployment.caFile);
+    if (deployment.needsBuiltInServer()) {
+        const fs::path siteFolder = (m_options.resourceFolder / "../site").lexically_normal();
+        m_server = std::make_unique<platform::Server>(
+            m_runtime.clock(),
+            platform::Server::Options{.siteFolder = siteFolder, .dataFolder = m_options.profileFolder});
+        deployment.UseBuiltInServer(m_server->address());
+    }
 }
 
 void Application::Start() {

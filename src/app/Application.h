@@ -3,6 +3,10 @@
 #include "app/Options.h"
 #include "engine/Runtime.h"
 
+namespace platform {
+class Server;
+}
+
 namespace app {
 
 /// One run of the game or the editor, with or without a window. It owns everything but the clock, so destroying it
@@ -11,6 +15,7 @@ class Application {
 public:
     /// Sets up the runtime and the services; throws a message for the player when that fails.
     Application(engine::Clock& clock, Options options);
+    ~Application();
 
     /// Loads the first scene.
     void Start();
@@ -19,7 +24,11 @@ public:
     engine::Runtime& runtime() { return m_runtime; }
 
 private:
+    void Deploy();
+
     Options m_options;
+    /// Outlives the runtime, whose last requests it answers.
+    std::unique_ptr<platform::Server> m_server;
     engine::Runtime m_runtime;
 };
 

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
                                           .dataFolder = engine::Device::UserDataFolder() / "lumbrix-server",
                                           .port = 8080};
         command.option_defaults()->always_capture_default();
-        command.add_option("--port", options.port, "The port to listen on; 0 takes a free one")->check(CLI::Range(0, 65535));
+        command.add_option("--port", options.port, "The port to listen on; 0 takes a free one")
+            ->check(CLI::Range(0, 65535));
         command.add_option("--host", options.host, "The address to listen on");
         command.add_option("--site", options.siteFolder, "The folder to serve")->check(CLI::ExistingDirectory);
         command.add_option("--data-dir", options.dataFolder, "The folder of analytics.jsonl and remote-config.json");

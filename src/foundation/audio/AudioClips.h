@@ -6,7 +6,8 @@
 
 namespace foundation {
 
-/// A packed sound, by its path without ".ogg" or ".wav". Nothing if there is none, or if it is damaged, which is logged.
+/// A packed sound, by its path without ".ogg" or ".wav". Nothing if there is none, or if it is damaged, which is
+/// logged.
 std::optional<engine::AudioClip> LoadAudioClip(const std::string& path);
 
 } // namespace foundation

@@ -28,7 +28,10 @@ struct ArgumentWriter {
         switch (letter) {
         case 'x': return fmt::format("{:0{}x}", number, width);
         case 'X': return fmt::format("{:0{}X}", number, width);
-        case 'n': case 'N': case 'f': case 'F': return (*this)(static_cast<double>(number));
+        case 'n':
+        case 'N':
+        case 'f':
+        case 'F': return (*this)(static_cast<double>(number));
         default: return fmt::format("{:0{}}", number, width);
         }
     }
@@ -37,8 +40,8 @@ struct ArgumentWriter {
         const int decimals = digits.value_or(2);
         if (letter == 'n' || letter == 'N')
             return locale.FormatNumber(number, decimals);
-        std::string text = letter == 'f' || letter == 'F' ? fmt::format("{:.{}f}", number, decimals)
-                                                          : fmt::format("{:.7g}", number);
+        std::string text =
+            letter == 'f' || letter == 'F' ? fmt::format("{:.{}f}", number, decimals) : fmt::format("{:.7g}", number);
         if (const std::size_t point = text.find('.'); point != std::string::npos)
             text.replace(point, 1, locale.decimalMark());
         return text;

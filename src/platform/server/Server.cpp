@@ -33,7 +33,8 @@ std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) 
         return std::nullopt;
     std::error_code error;
     const fs::path file = fs::canonical(folder / path, error);
-    if (error || !fs::is_regular_file(file) || !IsContainedPath(file.lexically_relative(fs::canonical(folder)).string()))
+    if (error || !fs::is_regular_file(file) ||
+        !IsContainedPath(file.lexically_relative(fs::canonical(folder)).string()))
         return std::nullopt;
     return file;
 }
