@@ -10,7 +10,7 @@ using namespace engine;
 std::optional<AudioClip> LoadAudioClip(const std::string& path) {
     const Resources& resources = runtime().resources();
     try {
-        for (const std::string& file : {path + ".ogg", path + ".wav"}) {
+        for (const std::string& file : {path + ".wav", path + ".flac", path + ".ogg"}) {
             if (!path.empty() && resources.Exists(file))
                 return AudioClip(resources.Read(file));
         }

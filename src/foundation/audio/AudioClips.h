@@ -6,8 +6,7 @@
 
 namespace foundation {
 
-/// A packed sound, by its path without ".ogg" or ".wav". Nothing if there is none, or if it is damaged, which is
-/// logged.
+/// A packed sound, by its path without ".wav", ".flac" or ".ogg". Nothing if it is missing or, with a warning, damaged.
 std::optional<engine::AudioClip> LoadAudioClip(const std::string& path);
 
 } // namespace foundation
