@@ -1,5 +1,6 @@
 #include "content/assets/Assets.h"
 #include "content/sounds/Sounds.h"
+#include "content/worlds/Worlds.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -15,6 +16,7 @@ struct Options {
     fs::path output;
     int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     bool skipWorlds = false;
+    std::vector<std::string> sheets;
 };
 
 void Build(const Options& options) {
@@ -26,9 +28,15 @@ void Build(const Options& options) {
     if (project.output == project.source)
         throw std::runtime_error("the output folder must not be the source folder");
 
+    if (!options.sheets.empty()) {
+        content::WriteContactSheets(project, options.sheets);
+        return;
+    }
     content::CopyResources(project);
     content::BuildArt(project);
     content::BuildSounds(project);
+    if (!options.skipWorlds)
+        content::BuildWorlds(project);
 }
 
 } // namespace
@@ -41,6 +49,8 @@ int main(int argc, char** argv) {
                            "Receives resources/ and site/ (default: build in the checkout)");
     commandLine.add_option("--threads", options.threads, "Default: one per core")->check(CLI::Range(1, 1024));
     commandLine.add_flag("--skip-worlds", options.skipWorlds, "Leave the worlds and their catalogues as they are");
+    commandLine.add_option("--sheet", options.sheets, "Only write contact sheets of these worlds, to sheets/")
+        ->type_name("WORLD");
     try {
         commandLine.parse(argc, argv);
         Build(options);

@@ -1,8 +1,8 @@
 #include "content/assets/Assets.h"
 #include "content/assets/Drawing.h"
+#include "content/assets/Textures.h"
 #include "content/core/Stage.h"
 #include "content/core/Svg.h"
-#include "engine/io/ImageCodec.h"
 
 #include <fmt/format.h>
 
@@ -16,11 +16,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path WriteTexture(fs::path file, const Bitmap& bitmap) {
-    WriteOutput(file += ".webp", EncodeWebpLossless(bitmap));
-    return file;
-}
 
 std::vector<SpriteImage> DrawFolder(const fs::path& folder, const IconSet& icons, std::string_view definitions) {
     std::vector<SpriteImage> sprites;
@@ -44,11 +39,7 @@ Paths BuildAtlas(const Project& project, const fs::path& folder, std::string_vie
             throw std::runtime_error(fmt::format("two sprites are named \"{}\"", sprite.name));
     }
 
-    const Atlas atlas = PackAtlas(std::move(sprites));
-    const fs::path target = project.output / "resources/Atlases" / folder.filename();
-    const fs::path description = target.string() + ".json";
-    WriteOutput(description, WriteJson(atlas.description));
-    return {WriteTexture(target, atlas.bitmap), description};
+    return WriteAtlas(project, folder.filename().string(), std::move(sprites));
 }
 
 Paths BuildPicture(const fs::path& file, const fs::path& targetFolder, std::string_view definitions) {

@@ -1,0 +1,147 @@
+#include "content/worlds/Worlds.h"
+
+#include "content/core/Files.h"
+#include "engine/io/Archive.h"
+#include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
+#include "puzzle/records/LevelProperties.h"
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+using namespace content;
+using namespace engine;
+using namespace puzzle;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A checkout with the game's backdrops and board shapes, but only the recipes that a test gives it.
+class WorldsTest : public testing::Test {
+protected:
+    WorldsTest() {
+        fs::create_directories(source / "content");
+        for (const char* name : {"backdrops", "node_modules", "boards.json", "versions.json"})
+            fs::create_symlink(support::SourceFolder() / "content" / name, source / "content" / name);
+    }
+
+    /// The game's recipe for "pets1" under another id, with a single level unless `changes` says otherwise.
+    void WriteRecipe(const std::string& id, const Json& changes = Json::object()) const {
+        Json recipe = ReadJsonInput(support::SourceFolder() / "content/worlds/pets1.json");
+        recipe.update({{"id", id}, {"levels", 1}});
+        recipe.update(changes);
+        WriteOutput(source / "content/worlds" / (id + ".json"), WriteJson(recipe));
+    }
+
+    void WriteAuthored(const std::string& path, std::string_view bytes) const {
+        WriteOutput(source / "content/levels" / path, bytes);
+    }
+
+    Archive OpenPacked(const std::string& id) const {
+        return Archive::FromFile(output / "resources/AssetBundles" / id);
+    }
+
+    void ExpectFailure(const std::string& where, const std::string& what) const {
+        EXPECT_THAT([&] { BuildWorlds(project); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(where), HasSubstr(what))));
+    }
+
+    static std::map<fs::path, Bytes> ReadTree(const fs::path& folder) {
+        std::map<fs::path, Bytes> files;
+        for (const fs::path& file : ListFiles(folder))
+            files[file.lexically_relative(folder)] = ReadInput(file);
+        return files;
+    }
+
+    const Json ONE_WEEK{{"mode", "weekly"}, {"weeks", "2026-W53..2026-W53"}};
+    TemporaryFolder source;
+    TemporaryFolder output;
+    Project project{source.path(), output.path(), 3};
+};
+
+TEST_F(WorldsTest, GivesTheSameBytesOnAnyNumberOfThreads) {
+    WriteRecipe("gettingStarted", {{"levels", 2}});
+    WriteRecipe("candy1");
+    WriteRecipe("weekly", ONE_WEEK);
+    EXPECT_EQ(BuildWorlds(project), 3u);
+    const auto first = ReadTree(output.path());
+
+    const TemporaryFolder again;
+    project.output = again.path();
+    project.threads = 1;
+    BuildWorlds(project);
+    EXPECT_TRUE(ReadTree(again.path()) == first);
+}
+
+TEST_F(WorldsTest, BuildsAgainOnlyWhatChanged) {
+    WriteRecipe("pets1");
+    WriteRecipe("candy1");
+    const fs::path download = output / "site/lumbrix/live/bundles/android/candy1";
+    EXPECT_EQ(BuildWorlds(project), 2u);
+    EXPECT_EQ(BuildWorlds(project), 0u);
+
+    WriteRecipe("pets1", {{"levels", 2}});
+    EXPECT_EQ(BuildWorlds(project), 1u);
+    EXPECT_TRUE(OpenPacked("pets1").Contains("Level002.json"));
+    EXPECT_EQ(ReadJsonInput(output / "resources/Levels/Basic/Levels.json")["worlds"][1]["starThreshold"], 2);
+
+    ASSERT_TRUE(fs::remove(download));
+    EXPECT_EQ(BuildWorlds(project), 1u);
+
+    fs::remove(source / "content/worlds/candy1.json");
+    EXPECT_EQ(BuildWorlds(project), 0u);
+    EXPECT_FALSE(fs::exists(download));
+    EXPECT_EQ(ReadJsonInput(output / "resources/Atlases/WorldIconsAtlas.json")["sprites"].size(), 1u);
+}
+
+TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
+    WriteRecipe("pets1");
+    WriteRecipe("weekly", ONE_WEEK);
+    LevelProperties level;
+    level.image.path = "Mine";
+    const Bytes picture = EncodeWebp(Bitmap(8, 8, WHITE), 50);
+    WriteAuthored("Basic/pets1/Level001.json", WriteJson(level.Serialize()));
+    WriteAuthored("Basic/pets1/Mine.bytes", picture);
+    WriteAuthored("Weekly/2026-W53/ImageThumbnail202653.bytes", picture);
+    BuildWorlds(project);
+    EXPECT_EQ(LevelProperties::Deserialize(ParseJson(OpenPacked("pets1").Read("Level001.json"))).image.path, "Mine");
+    EXPECT_EQ(OpenPacked("pets1").Read("Mine.bytes"), picture);
+    EXPECT_EQ(ReadInput(output / "resources/Levels/Weekly/2026-W53/ImageThumbnail202653.bytes"), picture);
+
+    fs::remove(source / "content/levels/Basic/pets1/Mine.bytes");
+    ExpectFailure("pets1: Level001.json", "no picture \"Mine\"");
+    level.pieces[0].palette = {17, 0};
+    WriteAuthored("Basic/pets1/Level001.json", WriteJson(level.Serialize()));
+    ExpectFailure("pets1: Level001.json", "not inside the palette");
+
+    fs::remove_all(source / "content/levels/Basic");
+    WriteAuthored("Weekly/2026-W53/Level001.json", OpenPacked("2026-W53").Read("Level002.json"));
+    ExpectFailure("2026-W53", "do not cover the weekly board");
+}
+
+TEST_F(WorldsTest, NamesTheRecipeThatIsWrong) {
+    const std::tuple<std::string, const char*, const char*> cases[] = {
+        {"pets1", R"({"id": "pets2"})", "must be \"pets1\""},
+        {"pets1", R"({"level": 3})", "unknown key \"level\""},
+        {"pets1", R"({"difficulty": 11})", "from 1 to 10"},
+        {"elsewhere", "{}", "on the map"},
+        {"weekly", R"({"mode": "weekly", "weeks": "2027-W50..2027-W53"})", "ISO weeks"},
+    };
+    for (const auto& [id, changes, message] : cases) {
+        fs::remove_all(source / "content/worlds");
+        WriteRecipe(id, ParseJson(changes));
+        ExpectFailure(id + ".json", message);
+    }
+}
+
+TEST_F(WorldsTest, WritesAContactSheetAndNothingElse) {
+    WriteRecipe("pets1");
+    WriteContactSheets(project, {"pets1"});
+    EXPECT_THAT(ListFiles(output.path()), testing::ElementsAre(output / "sheets/pets1.png"));
+    EXPECT_THROW(WriteContactSheets(project, {"pets9"}), std::runtime_error);
+}
+
+} // namespace

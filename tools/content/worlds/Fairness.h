@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Bitmap.h"
+#include "puzzle/records/LevelProperties.h"
+
+namespace content {
+
+/// Judges whether a player can tell from the picture where each piece of a board belongs.
+class Fairness {
+public:
+    /// The board cells whose part of the picture a piece shows.
+    using Cells = std::vector<engine::Vec2i>;
+
+    /// Samples the picture under the level's board; the level's pieces play no part.
+    Fairness(const puzzle::LevelProperties& level, const engine::Bitmap& picture);
+
+    /// No piece is a blank patch or reaches off the board, and no two have the same shape and nearly the same pixels.
+    bool IsFair(std::vector<Cells> pieces) const;
+
+private:
+    const std::vector<engine::Vec3>& GetSamples(engine::Vec2i cell) const {
+        return m_samples[cell.x + m_board.width() * cell.y];
+    }
+    bool IsBlank(const Cells& piece) const;
+    bool AreTwins(const Cells& a, const Cells& b) const;
+
+    puzzle::BoardProperties m_board;
+    /// For each cell, the colours (0 to 255) at the same spots in it.
+    std::vector<std::vector<engine::Vec3>> m_samples;
+};
+
+} // namespace content

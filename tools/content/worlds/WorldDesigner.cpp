@@ -1,0 +1,130 @@
+#include "content/worlds/WorldDesigner.h"
+
+#include "authoring/generators/WeeklyPuzzleGenerator.h"
+#include "content/core/Files.h"
+#include "content/core/Fingerprint.h"
+#include "content/worlds/BoardGeometry.h"
+#include "content/worlds/LevelCutter.h"
+#include "engine/io/ImageCodec.h"
+#include "puzzle/records/WeeklyBoard.h"
+
+#include <fmt/format.h>
+
+using namespace authoring;
+using namespace engine;
+using namespace puzzle;
+
+namespace content {
+
+namespace {
+
+constexpr Vec2i PICTURE_SIZE(768);
+constexpr Vec2i WEEKLY_PICTURE_SIZE(1280);
+constexpr Vec2i THUMBNAIL_SIZE(512);
+/// The pictures tried for a level or a week before its theme is taken to be too plain.
+constexpr int MAX_PICTURES = 40;
+constexpr int MAX_PARTITIONS = 1000;
+/// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
+constexpr int SEASON_EPOCH = 2026;
+constexpr int WEEKS_PER_YEAR = 53;
+
+/// Each level has draws of its own, so that a change to one leaves the others as they are.
+Random MakeRandom(const std::string& worldID, int levelIndex) {
+    const std::uint64_t hash = Fingerprint().Add(fmt::format("{}/{}", worldID, levelIndex)).value();
+    return Random(static_cast<std::int32_t>(hash ^ (hash >> 32)));
+}
+
+/// Gives up some quality where a busy picture would outgrow what the editor recommends.
+Bytes EncodePicture(const Bitmap& picture) {
+    constexpr std::size_t MAX_BYTES = 65'000;
+    const Bytes fine = EncodeWebp(picture, 85);
+    return fine.size() <= MAX_BYTES ? fine : EncodeWebp(picture, 70);
+}
+
+void AddLevel(WorldFiles& files, const LevelProperties& level, int index) {
+    files[LevelProperties::GetFileName(index)] = WriteJson(level.Serialize());
+}
+
+std::optional<WeeklyPuzzleGenerator::Week> FindWeek(const std::string& worldID, Random& random) {
+    for (int partition = 0; partition < MAX_PARTITIONS; ++partition) {
+        if (auto week = WeeklyPuzzleGenerator::TryWeek(worldID, std::string(WeeklyBoard::PICTURE_NAME), random))
+            return week;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+WorldDesigner::WorldDesigner(const Project& project)
+    : m_folder(project.source / "content"), m_composer(m_folder), m_shapes(m_folder / "boards.json") {}
+
+std::filesystem::path WorldDesigner::GetAuthoredFolder(const WorldPlan& plan) const {
+    return m_folder / "levels" / plan.world.sourcePath;
+}
+
+WorldFiles WorldDesigner::Design(const WorldPlan& plan) const {
+    WorldFiles files;
+    if (plan.world.weeklyPuzzle) {
+        DesignWeek(plan, files);
+    } else {
+        std::vector<BoardProperties> usedShapes;
+        for (int index = 0; index < plan.world.levelCount; ++index)
+            DesignLevel(plan, index, usedShapes, files);
+    }
+    const std::filesystem::path authored = GetAuthoredFolder(plan);
+    for (const std::filesystem::path& file : ListFiles(authored)) {
+        if (file.extension() == ".json" || file.extension() == ".bytes")
+            files[file.lexically_relative(authored).string()] = ReadInput(file);
+    }
+    return files;
+}
+
+void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<BoardProperties>& usedShapes,
+                                WorldFiles& files) const {
+    const WorldProperties& world = plan.world;
+    const Challenge challenge = plan.opening ? GetOpeningChallenge(index, world.levelCount)
+                                             : GetChallenge(world.difficulty, index, world.levelCount);
+    Random random = MakeRandom(world.id, index);
+    for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
+        LevelProperties level;
+        level.id = fmt::format("{}-{}", world.id, index);
+        level.board = m_shapes.Pick(challenge.cellCount(), usedShapes, random);
+        usedShapes.push_back(level.board);
+        level.image = FramePicture(level.board);
+        level.image.path = fmt::format("Image{:03}", index + 1);
+        const Bitmap picture = m_composer.Compose(
+            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)});
+        if (CutLevel(level, challenge, picture, random)) {
+            AddLevel(files, level, index);
+            files[GetPictureFileName(level.image.path)] = EncodePicture(picture);
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("{}: its pictures are too plain to cut into {} fair pieces",
+                                         LevelProperties::GetFileName(index), challenge.pieceCount));
+}
+
+void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
+    const WeeklyPuzzleProperties& weekly = *plan.world.weeklyPuzzle;
+    const int season = WEEKS_PER_YEAR * std::abs(weekly.year - SEASON_EPOCH) + weekly.week - 1;
+    Random random = MakeRandom(plan.world.id, 0);
+    for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
+        auto week = FindWeek(plan.world.id, random);
+        const Bitmap picture = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
+        // The generator's own pieces take no account of the picture, so each day is cut again.
+        const auto cutAgain = [&](LevelProperties& day) {
+            return CutLevel(day, GetWeeklyChallenge(static_cast<int>(day.board.GetCells().size())), picture, random);
+        };
+        if (!week || !std::ranges::all_of(*week, cutAgain))
+            continue;
+        WeeklyPuzzleGenerator::SortBySize(*week);
+        for (int day = 0; day < std::ssize(*week); ++day)
+            AddLevel(files, (*week)[day], day);
+        files[GetPictureFileName(week->front().image.path)] = EncodePicture(picture);
+        files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(picture, THUMBNAIL_SIZE));
+        return;
+    }
+    throw std::runtime_error("its pictures are too plain to cut into fair pieces");
+}
+
+} // namespace content

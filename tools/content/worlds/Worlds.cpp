@@ -1,0 +1,174 @@
+#include "content/worlds/Worlds.h"
+
+#include "content/assets/Textures.h"
+#include "content/core/Jobs.h"
+#include "content/core/Stage.h"
+#include "content/worlds/ContactSheet.h"
+#include "content/worlds/LevelCheck.h"
+#include "engine/io/ImageCodec.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace foundation;
+using namespace puzzle;
+namespace fs = std::filesystem;
+
+namespace content {
+
+namespace {
+
+constexpr std::string_view SITE_FOLDER = "site/lumbrix/live";
+/// Each world leaves its icon here, so that the atlas can be packed again without drawing the others.
+constexpr std::string_view ICON_FOLDER = "intermediate/world-icons";
+constexpr Vec2i ICON_SIZE(208);
+constexpr Rect ICON_SAFE_AREA{Vec2(0.05f), Vec2(0.95f)};
+
+std::vector<WorldPlan> ReadPlans(const Project& project, const WorldDesigner& designer) {
+    return PlanWorlds(project.source / "content/worlds", designer.composer());
+}
+
+void CheckPicture(const WorldFiles& files, const std::string& name) {
+    const auto file = files.find(GetPictureFileName(name));
+    if (file == files.end())
+        throw std::runtime_error(fmt::format("there is no picture \"{}\"", name));
+    ReadImageSize(file->second);
+}
+
+/// Reads the levels as the game will, whoever made them.
+std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, const WorldFiles& files) {
+    std::vector<LevelProperties> levels;
+    for (int index = 0; index < world.levelCount; ++index) {
+        const std::string name = LevelProperties::GetFileName(index);
+        try {
+            LevelProperties& level = levels.emplace_back(LevelProperties::Deserialize(ParseJson(files.at(name))));
+            level.index = index;
+            CheckLevel(level);
+            CheckPicture(files, level.image.path);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", name, error.what()));
+        }
+    }
+    if (world.weeklyPuzzle) {
+        CheckWeek(levels);
+        CheckPicture(files, world.weeklyPuzzle->GetThumbnailName());
+    }
+    return levels;
+}
+
+fs::path GetIconFile(const Project& project, const WorldProperties& world) {
+    return project.output / ICON_FOLDER / (world.icon + ".png");
+}
+
+Paths BuildWorld(const Project& project, const WorldDesigner& designer, const WorldPlan& plan) {
+    const WorldProperties& world = plan.world;
+    WorldFiles files = designer.Design(plan);
+    ReadCheckedLevels(world, files);
+
+    Paths written;
+    const auto write = [&](const fs::path& file, std::string_view bytes) {
+        WriteOutput(written.emplace_back(file), bytes);
+    };
+    if (const auto& weekly = world.weeklyPuzzle) {
+        const auto thumbnail = files.extract(GetPictureFileName(weekly->GetThumbnailName()));
+        write(project.output / "resources" / GetPictureFileName(weekly->thumbnail), thumbnail.mapped());
+    } else {
+        write(GetIconFile(project, world),
+              EncodePng(designer.composer().Compose(plan.theme, {.size = ICON_SIZE, .safeArea = ICON_SAFE_AREA})));
+    }
+    const fs::path folder = world.embedded ? "resources/AssetBundles" : fs::path(SITE_FOLDER) / "bundles/android";
+    write(project.output / folder / world.bundle, Archive::Write(files));
+    return written;
+}
+
+/// The code and data that all worlds are made with.
+Fingerprint GetSharedInputs(const Project& project) {
+    Fingerprint inputs = CodeFingerprint(project, "worlds");
+    for (const char* folder :
+         {"tools/content/pictures", "src/authoring/generators", "src/puzzle/grid", "src/puzzle/records"})
+        inputs.AddFolder(project.source / folder);
+    return inputs.AddFile(project.source / "content/boards.json");
+}
+
+Task MakeWorldTask(const Project& project, const WorldDesigner& designer, const WorldPlan& plan, Fingerprint inputs) {
+    // The terms of unlocking depend on other worlds and change nothing in this one's files.
+    WorldProperties world = plan.world;
+    world.starThreshold = world.price = 0;
+    inputs.Add(WriteJson(world.Serialize())).Add(designer.composer().Fingerprint(plan.theme));
+    inputs.AddFolder(designer.GetAuthoredFolder(plan));
+    return {world.id, inputs, [&] { return BuildWorld(project, designer, plan); }};
+}
+
+Task MakeIconAtlasTask(const Project& project) {
+    const fs::path folder = project.output / ICON_FOLDER;
+    const auto pack = [&project, folder] {
+        std::vector<SpriteImage> icons;
+        for (const fs::path& file : ListFiles(folder, ".png"))
+            icons.push_back({file.stem().string(), DecodeImage(ReadInput(file)), Vec2(ICON_SIZE), std::nullopt});
+        return icons.empty() ? Paths{} : WriteAtlas(project, "WorldIconsAtlas", std::move(icons));
+    };
+    return {"icons", CodeFingerprint(project, "assets").AddFolder(folder), pack};
+}
+
+Task MakeJsonTask(std::string name, const fs::path& file, const Json& content) {
+    const std::string text = WriteJson(content, 2);
+    const auto write = [file, text] {
+        WriteOutput(file, text);
+        return Paths{file};
+    };
+    return {std::move(name), Fingerprint().Add(text), write};
+}
+
+std::vector<Task> MakeIndexTasks(const Project& project, const std::vector<WorldPlan>& plans) {
+    std::vector<Task> tasks{MakeIconAtlasTask(project)};
+    for (const GameMode mode : GAME_MODES) {
+        Json worlds = Json::array();
+        for (const WorldPlan& plan : plans) {
+            if (plan.mode == mode)
+                worlds.push_back(plan.world.Serialize());
+        }
+        const std::string name = GetFolderName(mode);
+        tasks.push_back(
+            MakeJsonTask(name, project.output / "resources/Levels" / name / "Levels.json", {{"worlds", worlds}}));
+    }
+    tasks.push_back(MakeJsonTask("versions", project.output / SITE_FOLDER / "versions.json",
+                                 ReadJsonInput(project.source / "content/versions.json")));
+    return tasks;
+}
+
+} // namespace
+
+std::size_t BuildWorlds(const Project& project) {
+    const WorldDesigner designer(project);
+    const auto plans = ReadPlans(project, designer);
+
+    // The longest jobs start first, so that no thread is left working alone at the end.
+    std::vector<const WorldPlan*> bySize;
+    for (const WorldPlan& plan : plans)
+        bySize.push_back(&plan);
+    std::ranges::stable_sort(bySize, std::greater(), [](const WorldPlan* plan) { return plan->world.levelCount; });
+    const Fingerprint shared = GetSharedInputs(project);
+    std::vector<Task> tasks;
+    for (const WorldPlan* plan : bySize)
+        tasks.push_back(MakeWorldTask(project, designer, *plan, shared));
+
+    const std::size_t built = RunStage(project, "worlds", tasks);
+    RunStage(project, "catalogs", MakeIndexTasks(project, plans));
+    return built;
+}
+
+void WriteContactSheets(const Project& project, const std::vector<std::string>& worldIDs) {
+    const WorldDesigner designer(project);
+    const auto plans = ReadPlans(project, designer);
+    RunJobs("sheets", worldIDs.size(), project.threads, [&](std::size_t index) {
+        const std::string& id = worldIDs[index];
+        const auto plan = std::ranges::find(plans, id, [](const WorldPlan& each) { return each.world.id; });
+        if (plan == plans.end())
+            throw std::runtime_error(fmt::format("there is no world \"{}\"", id));
+        const WorldFiles files = designer.Design(*plan);
+        WriteOutput(project.output / "sheets" / (id + ".png"),
+                    EncodePng(DrawContactSheet(ReadCheckedLevels(plan->world, files), files)));
+    });
+}
+
+} // namespace content
