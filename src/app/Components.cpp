@@ -1,9 +1,16 @@
 #include "app/Components.h"
 
+#include "app/Game.h"
+#include "app/Loader.h"
+#include "app/LoadingUI.h"
 #include "engine/templates/ComponentRegistry.h"
 
 namespace app {
 
-void RegisterComponents(engine::ComponentRegistry&) {}
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Game>("Game");
+    registry.Add<Loader>("Loader");
+    registry.Add<LoadingUI>("LoadingUI");
+}
 
 } // namespace app

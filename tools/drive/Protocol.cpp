@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Driver.h"
+#include "drive/GameState.h"
 
 #include <istream>
 #include <ostream>
@@ -47,6 +48,19 @@ void Tree(const Call& call) {
     call.answer["objects"] = std::move(objects);
 }
 
+void State(const Call& call) {
+    call.arguments.End();
+    const GameState state = ReadGameState();
+    call.answer.update({{"screen", state.screen},
+                        {"popup", state.popup},
+                        {"stars", state.stars},
+                        {"coins", state.coins},
+                        {"mode", state.mode},
+                        {"world", state.world},
+                        {"level", state.level},
+                        {"busy", state.busy}});
+}
+
 void Wait(const Call& call) {
     const double seconds = call.arguments.Number(0, MAX_WAIT);
     call.Ready().Wait(seconds);
@@ -88,6 +102,7 @@ constexpr Command COMMANDS[] = {
     {"time", [](const Call& call) { call.driver.SetTime(call.arguments.Name()); }},
     {"pause", [](const Call& call) { call.Ready().Pause(); }},
     {"resume", [](const Call& call) { call.Ready().Resume(); }},
+    {"state", State},
     {"tree", Tree},
     {"shot", [](const Call& call) { call.driver.Shot(call.arguments.Name()); }},
 };

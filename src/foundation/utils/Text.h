@@ -27,5 +27,7 @@ std::string ColorToHex(engine::Color32 color);
 
 /// The "mailto:" link that starts a message. An empty body is left out.
 std::string MailLink(std::string_view to, std::string_view subject, std::string_view body);
+/// Opens that link in the player's mail program.
+void SendEmail(std::string_view to, std::string_view subject, std::string_view body);
 
 } // namespace foundation::Utils

@@ -34,7 +34,7 @@ private:
     void OnCreated() override;
     void Update(const engine::FrameTime& time) override;
     void Fade(State direction, float duration, AnimationOverCallback callback);
-    void Finish(State direction);
+    void Finish();
     void SetState(State state);
 
     engine::TimedState<State> m_state{State::HIDDEN};

@@ -30,6 +30,7 @@ protected:
     bool MapKey(engine::Key key, Stroke stroke, std::string_view button);
     bool MapEscape(Stroke stroke, std::string_view button) { return MapKey(engine::Key::ESCAPE, stroke, button); }
     /// Whether a tap anywhere, or Escape, asks in this frame for the running animation to be skipped.
+    /// It leaves the key to others, such as a panel that already waits for it.
     bool SkipRequested() const;
 };
 

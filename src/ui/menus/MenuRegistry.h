@@ -33,6 +33,7 @@ private:
     };
 
     void Create(Entry& entry);
+    static void Destroy(Entry& entry);
 
     std::vector<Entry> m_entries;
     engine::Ref<engine::SceneObject> m_container;

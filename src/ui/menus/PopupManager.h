@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/canvas/Image.h"
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 #include "ui/menus/MenuRegistry.h"
 #include "ui/menus/Navigation.h"
@@ -11,7 +10,7 @@ namespace ui {
 
 /// Shows popups by name, one at a time from the top of a stack, and dims what lies beneath them.
 /// Its children are "Background", the dimmer, and "PopupsContainer".
-class PopupManager : public foundation::ManagerBase, public engine::Singleton<PopupManager> {
+class PopupManager : public foundation::Manager<PopupManager> {
 public:
     static constexpr std::string_view PATH = "JSON/UI/Popups.json";
     static constexpr float BACKGROUND_ALPHA_MAX = 0.75f;
@@ -44,6 +43,7 @@ private:
     void OnCreated() override;
     void Update(const engine::FrameTime& time) override;
     void Pop();
+    void BlockTouches() { m_background->object().SetTouchable(showing()); }
 
     MenuRegistry<Popup> m_popups;
     std::vector<Showing> m_stack;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 #include "ui/menus/MenuRegistry.h"
 #include "ui/menus/MenuScreen.h"
@@ -8,7 +7,7 @@
 namespace ui {
 
 /// Shows screens by name and keeps the stack of those that `Back` returns to. The screens are its children.
-class ScreenManager : public foundation::ManagerBase, public engine::Singleton<ScreenManager> {
+class ScreenManager : public foundation::Manager<ScreenManager> {
 public:
     static constexpr std::string_view PATH = "JSON/UI/Screens.json";
     static constexpr std::string_view HOME_SCREEN = "worldSelection";
@@ -33,7 +32,6 @@ public:
     MenuRegistry<MenuScreen>& registry() { return m_screens; }
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void Pop();
 
     MenuRegistry<MenuScreen> m_screens;

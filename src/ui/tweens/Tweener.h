@@ -2,12 +2,12 @@
 
 #include "engine/core/TimedState.h"
 #include "engine/scene/Component.h"
-#include "foundation/Easing.h"
+#include "foundation/utils/Easing.h"
 
 namespace ui {
 
 /// The base of the tweens, each of which drives one property of its object along an easing curve.
-/// Template keys: "mode" ("once", "loop" or "pingPong"), "easing" (such as "linear", "outBack" or "inOutSine"),
+/// Template keys: "mode" ("once", "loop" or "pingPong"), "easing" (such as "linear", "out-back" or "in-out-sine"),
 /// "duration", "initialDelay", "repeatDelay", "initialValue" (the position on the curve before the tween moves),
 /// "playOnAwake" (on: it starts whenever it is enabled), "ignoreTimescale" (on).
 class Tweener : public engine::Component {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/text/Text.h"
+#include "engine/time/TimeSpan.h"
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -14,7 +14,7 @@ namespace ui {
 class CountdownText : public engine::Component {
 public:
     /// A time that has run out shows as zero.
-    void Show(std::chrono::duration<double> remaining);
+    void Show(engine::TimeSpan remaining);
     /// For a label that shows other texts too. The next `Show` writes the time again.
     void ShowText(std::string_view text);
 
@@ -25,7 +25,7 @@ private:
 
     std::string m_formatID;
     engine::Ref<engine::Text> m_label;
-    std::optional<std::chrono::seconds> m_shown;
+    std::optional<int> m_shownSeconds;
 };
 
 } // namespace ui

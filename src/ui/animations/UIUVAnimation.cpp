@@ -1,0 +1,19 @@
+#include "ui/animations/UIUVAnimation.h"
+
+#include "engine/templates/Properties.h"
+
+using namespace engine;
+
+namespace ui {
+
+void UIUVAnimation::Configure(Properties& properties) {
+    properties.Read("speed", m_speed);
+}
+
+void UIUVAnimation::Update(const FrameTime& time) {
+    const Rect uv = m_image->uvRect();
+    // Wrapped, because large coordinates lose their precision.
+    m_image->SetUVRect(Rect::FromSize(glm::fract(uv.min + m_speed * time.unscaledDelta), uv.size()));
+}
+
+} // namespace ui
