@@ -24,7 +24,8 @@ constexpr int PLAYING_FRAME_RATE = 60;
 constexpr const char* MAIN_SCENE = "Prefabs/Scenes/Main";
 
 /// Both the wait of a delay state and every state's weight on the loading bar.
-constexpr std::array<float, 14> STATE_DURATION{0, 0.05f, 0.1f, 0.05f, 0.3f, 0.05f, 0.1f, 0.05f, 0.5f, 0.05f, 2, 0.05f, 0, 0};
+constexpr std::array<float, 14> STATE_DURATION{0,     0.05f, 0.1f,  0.05f, 0.3f,  0.05f, 0.1f,
+                                               0.05f, 0.5f,  0.05f, 2,     0.05f, 0,     0};
 
 float DurationBefore(Loader::State state) {
     return std::accumulate(STATE_DURATION.begin(), STATE_DURATION.begin() + static_cast<int>(state), 0.0f);

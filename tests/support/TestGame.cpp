@@ -30,7 +30,8 @@ void Await(TestGame& game, std::string_view what, const std::function<bool()>& c
         game.WaitUntil(condition, what);
     } catch (const std::runtime_error& error) {
         const drive::GameState state = game.state();
-        throw std::runtime_error(fmt::format("{} (screen \"{}\", popup \"{}\")", error.what(), state.screen, state.popup));
+        throw std::runtime_error(
+            fmt::format("{} (screen \"{}\", popup \"{}\")", error.what(), state.screen, state.popup));
     }
 }
 

@@ -27,10 +27,18 @@ TEST(Pulse, HasItsShapes) {
         float time;
         float expected;
     } cases[] = {
-        {LINEAR, CLAMP, 0.25f, 15},      {LINEAR, CLAMP, 0.9f, 12},       {LINEAR, CLAMP, 1.5f, 10},
-        {LINEAR, LOOP, 1.5f, 20},        {SINE, LOOP, 3, 10},             {SINE, CLAMP, 1.0f / 6, 12.5f},
-        {QUADRATIC, CLAMP, 0.875f, 11.25f}, {CUBIC, CLAMP, 0.125f, 10.625f}, {SINE_CLIPPED, CLAMP, 0.19f, 10},
-        {SINE_CLIPPED, CLAMP, 0.31f, 20}, {BLIP_EARLY, CLAMP, 0.293f, 20}, {BLIP_LATE, CLAMP, 0.707f, 20},
+        {LINEAR, CLAMP, 0.25f, 15},
+        {LINEAR, CLAMP, 0.9f, 12},
+        {LINEAR, CLAMP, 1.5f, 10},
+        {LINEAR, LOOP, 1.5f, 20},
+        {SINE, LOOP, 3, 10},
+        {SINE, CLAMP, 1.0f / 6, 12.5f},
+        {QUADRATIC, CLAMP, 0.875f, 11.25f},
+        {CUBIC, CLAMP, 0.125f, 10.625f},
+        {SINE_CLIPPED, CLAMP, 0.19f, 10},
+        {SINE_CLIPPED, CLAMP, 0.31f, 20},
+        {BLIP_EARLY, CLAMP, 0.293f, 20},
+        {BLIP_LATE, CLAMP, 0.707f, 20},
         {BLIP_EARLY, PING_PONG, 1.707f, 20},
     };
     for (const auto& [type, mode, time, expected] : cases)
@@ -55,8 +63,8 @@ TEST(Tweener, FollowsItsModeAndDelays) {
     };
     for (const auto& [settings, values] : cases) {
         UiStage stage;
-        const SceneObject& moved =
-            stage.Build(fmt::format(R"({{"TweenAnchoredPosition": {{"to": [100, 0], "easing": "linear", {}}}}})", settings));
+        const SceneObject& moved = stage.Build(
+            fmt::format(R"({{"TweenAnchoredPosition": {{"to": [100, 0], "easing": "linear", {}}}}})", settings));
         stage.Wait(0.25);
         for (const float value : values) {
             EXPECT_NEAR(moved.anchoredPosition().x, value, 4) << settings;
@@ -153,7 +161,9 @@ TEST(MenuButtonPressAnimation, AlwaysReturnsToTheOriginalScale) {
     SceneObject& button = press.object();
     const Vec2 middle = button.worldPosition();
     const std::function<void()> releases[] = {
-        [&] { stage.Send(input::PointerMove{{0, 0}}); },
+        [&] {
+            stage.Send(input::PointerMove{{0, 0}});
+        },
         [&] { button.SetActive(false), button.SetActive(true); },
         [&] { stage.Send(input::PointerUp{middle}), stage.Tap(middle); },
     };

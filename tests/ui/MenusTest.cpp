@@ -93,7 +93,7 @@ protected:
             {"name": "Screens", "anchor": "stretch", "ScreenManager": {}},
             {"name": "Fader", "Image": {}, "CanvasGroup": {}, "Fader": {}},
             {"name": "Popups", "anchor": "stretch", "PopupManager": {}, "children": [
-                {"name": "Background", "anchor": "stretch", "Image": {}},
+                {"name": "Background", "anchor": "stretch", "touchable": true, "Image": {}},
                 {"name": "PopupsContainer", "anchor": "stretch"}]},
             {"name": "Busy", "anchor": "stretch", "CanvasGroup": {}, "BusyOverlay": {}}]})");
         screens().Init();
@@ -288,7 +288,12 @@ TEST_F(Menus, TheMessagePopupShowsWhatItIsGivenAndHandsItBack) {
 
 TEST_F(Menus, ATransitionRunsToItsEndAndCallsBackOnce) {
     auto& sliding = stage.root().CreateChild("Sliding").AddComponent<SlidingScreen>();
-    sliding.AnimateEnterTransition([&] { sliding.AnimateExitTransition({}, [] { Note("gone"); }, 0); }, 0.99f);
+    sliding.AnimateEnterTransition(
+        [&] {
+            sliding.AnimateExitTransition(
+                {}, [] { Note("gone"); }, 0);
+        },
+        0.99f);
     stage.Wait(0.5);
     EXPECT_NEAR(sliding.shown, 0.5, 0.01);
     stage.Wait(0.5);

@@ -15,9 +15,8 @@ namespace {
 
 bool IsNamed(const SceneObject& object, std::string_view name, Case letters) {
     using icu::UnicodeString;
-    return object.name() == name ||
-           (letters == Case::IGNORED &&
-            UnicodeString::fromUTF8(object.name()).foldCase() == UnicodeString::fromUTF8(name).foldCase());
+    return object.name() == name || (letters == Case::IGNORED && UnicodeString::fromUTF8(object.name()).foldCase() ==
+                                                                     UnicodeString::fromUTF8(name).foldCase());
 }
 
 SceneObject* FindChild(const SceneObject& parent, std::string_view name, Case letters) {

@@ -21,12 +21,14 @@ std::vector<engine::SceneObject*> FindSceneObjects(engine::SceneObject* root, st
                                                    Case letters = Case::EXACT);
 
 /// An object is its own place in the tree, so these give objects too.
-inline engine::SceneObject* FindTransform(engine::SceneObject* root, std::string_view name, Case letters = Case::EXACT) {
+inline engine::SceneObject* FindTransform(engine::SceneObject* root, std::string_view name,
+                                          Case letters = Case::EXACT) {
     return FindSceneObject(root, name, letters);
 }
 /// The first object of that name in the subtree of `currentRoot` that is not `originalRoot`.
-engine::SceneObject* FindTransformIgnoreParent(const engine::SceneObject* originalRoot, engine::SceneObject* currentRoot,
-                                               std::string_view name, Case letters = Case::EXACT);
+engine::SceneObject* FindTransformIgnoreParent(const engine::SceneObject* originalRoot,
+                                               engine::SceneObject* currentRoot, std::string_view name,
+                                               Case letters = Case::EXACT);
 inline std::string GetTransformPath(const engine::SceneObject& object) {
     return object.path();
 }

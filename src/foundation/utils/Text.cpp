@@ -1,8 +1,5 @@
 #include "foundation/utils/Text.h"
 
-#include "engine/core/Shared.h"
-#include "platform/shell/Shell.h"
-
 #include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -120,10 +117,6 @@ std::string MailLink(std::string_view to, std::string_view subject, std::string_
     if (!body.empty())
         link += "&body=" + PercentEncode(body);
     return link;
-}
-
-void SendEmail(std::string_view to, std::string_view subject, std::string_view body) {
-    engine::Shared<platform::Shell>().OpenLink(MailLink(to, subject, body));
 }
 
 } // namespace foundation::Utils

@@ -1,8 +1,8 @@
 #include "ui/controls/ToggleSwitch.h"
 
 #include "engine/templates/Properties.h"
-#include "foundation/utils/Easing.h"
 #include "foundation/audio/SoundEffectManager.h"
+#include "foundation/utils/Easing.h"
 
 using namespace engine;
 using namespace foundation;

@@ -15,6 +15,7 @@ void PopupManager::OnCreated() {
     Manager::OnCreated();
     Bind(m_background, "Background");
     m_background->SetAlpha(0);
+    BlockTouches();
 }
 
 void PopupManager::Init() {

@@ -9,7 +9,8 @@ using namespace foundation;
 namespace ui {
 
 void Tweener::Configure(Properties& properties) {
-    properties.Read("mode", m_settings.mode, {{"once", Mode::ONCE}, {"pingPong", Mode::PING_PONG}, {"loop", Mode::LOOP}});
+    properties.Read("mode", m_settings.mode,
+                    {{"once", Mode::ONCE}, {"pingPong", Mode::PING_PONG}, {"loop", Mode::LOOP}});
     Easing::Read(properties, "easing", m_settings.easingType);
     properties.Read("ignoreTimescale", m_settings.ignoreTimescale);
     properties.Read("initialDelay", m_settings.initialDelay);

@@ -28,8 +28,8 @@ float NormalizeScrollDistance(const ScrollView& view, int axis, float distance) 
 float GetChildScrollPosition(const ScrollView& view, const SceneObject& child, ChildAlignment align, float offset) {
     // The list may have been filled in this very frame.
     child.scene().UpdateLayout();
-    const float gap = AlignedHeight(view.viewport().rect(), align) -
-                      AlignedHeight(TransformBoundsTo(child, view.viewport()), align);
+    const float gap =
+        AlignedHeight(view.viewport().rect(), align) - AlignedHeight(TransformBoundsTo(child, view.viewport()), align);
     return Clamp01(view.verticalPosition() - NormalizeScrollDistance(view, 1, gap + offset));
 }
 
