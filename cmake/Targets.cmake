@@ -24,10 +24,6 @@ endfunction()
 
 # lumbrix_program(<name> <folder> <libraries>...): the folder's main.cpp.
 function(lumbrix_program name folder)
-    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
-        add_executable(${name} ${PROJECT_SOURCE_DIR}/cmake/EmptyMain.cpp)
-        return()
-    endif()
     add_executable(${name} ${folder}/main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

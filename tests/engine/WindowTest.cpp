@@ -11,6 +11,9 @@
 #include "support/VirtualDisplay.h"
 
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <csignal>
 
@@ -27,6 +30,14 @@ constexpr std::string_view FORM = R"({"anchor": "stretch", "children": [
     {"name": "List", "anchor": "bottom", "size": 600, "RectMask": {}, "ScrollView": {"content": "Rows"},
      "children": [{"name": "Rows", "anchor": "stretch-top", "size": [0, 4000]}]}]})";
 
+// Mesa and D-Bus lose a few blocks whenever they are unloaded, as happens while a window opens and when it closes.
+Window OpenWindow(Runtime& runtime) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler leaksIgnored;
+#endif
+    return {runtime, {.title = "Test"}};
+}
+
 class RealWindow : public testing::Test, public support::Stage {
 protected:
     RealWindow() {
@@ -34,6 +45,13 @@ protected:
         m_clickCount = Get<Button>("Button").OnClick.Subscribe([this] { ++m_clicks; });
         m_display.Do("windowfocus --sync " + m_id);
     }
+
+#ifdef __SANITIZE_ADDRESS__
+    /// Takes the place of the check at exit.
+    void TearDown() override {
+        __lsan_do_leak_check();
+    }
+#endif
 
     /// Runs and shows frames until the display's events have had an effect.
     template <typename Condition>
@@ -45,7 +63,9 @@ protected:
             return condition();
         });
     }
-    Vec2i PixelOf(std::string_view path) { return runtime().canvas().WorldToPixel(Get(path).worldRect().center()); }
+    Vec2i PixelOf(std::string_view path) {
+        return runtime().canvas().WorldToPixel(Get(path).worldRect().center());
+    }
     void DoOver(std::string_view path, std::string_view action) {
         m_display.Do(fmt::format("mousemove --window {} {} {} {}", m_id, PixelOf(path).x, PixelOf(path).y, action));
     }
@@ -54,7 +74,7 @@ protected:
     }
 
     support::VirtualDisplay m_display{{1280, 1000}};
-    Window m_window{runtime(), {.title = "Test"}};
+    Window m_window = OpenWindow(runtime());
     std::string m_id = m_display.FindWindow("Test");
     Subscription m_clickCount;
     int m_clicks = 0;

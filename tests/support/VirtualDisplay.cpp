@@ -37,10 +37,13 @@ VirtualDisplay::VirtualDisplay(Vec2i size)
     setenv("DISPLAY", (":" + FirstLine(m_server.output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // For the programs started from here: Mesa and D-Bus lose a few blocks when a window closes.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
     unsetenv("DISPLAY");
+    unsetenv("LSAN_OPTIONS");
 }
 
 std::string VirtualDisplay::Do(std::string_view words) const {

@@ -85,15 +85,15 @@ void DrawingList(benchmark::State& state) {
 }
 BENCHMARK(DrawingList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-void DrawingLayer(benchmark::State& state, std::string_view graphic) {
+void DrawingLayer(benchmark::State& state, std::string_view keys) {
     bench::Workbench bench;
-    bench.Build(ParseJson(fmt::format(R"({{"anchor": "stretch", {}}})", graphic)));
+    bench.Build(ParseJson(fmt::format(R"({{{}}})", keys)));
     bench::MeasureDrawing(state, bench.runtime());
 }
-BENCHMARK_CAPTURE(DrawingLayer, Backdrop, R"("RawImage": {"texture": "Textures/Backdrop", "material": "Opaque"})")
+BENCHMARK_CAPTURE(DrawingLayer, Backdrop, R"("template": "Prefabs/UI/Backdrop")")
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(DrawingLayer, Dimmer, R"("Image": {"color": "#000a"})")
+BENCHMARK_CAPTURE(DrawingLayer, Dimmer, R"("anchor": "stretch", "Image": {"color": "#000a"})")
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 

@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view MAIN_TEXTURE = "_MainTex";
+/// Up to this, the shaders would not sample a halved copy anyway.
+constexpr float MAX_TEXELS_PER_PIXEL = 1.8f;
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -55,8 +57,30 @@ const Texture* MainTexture(const DrawList::Batch& batch, const Material& materia
     return own != material.textures().end() && own->second ? own->second.get() : batch.texture.get();
 }
 
+Vec2 TextureScale(const Material& material) {
+    return {material.GetFloat("_MainTexScaleX"), material.GetFloat("_MainTexScaleY")};
+}
+
+std::span<const std::uint32_t> Indices(const DrawList& list, const DrawList::Batch& batch) {
+    return std::span(list.mesh.indices).subspan(batch.firstIndex, batch.indexCount);
+}
+
+bool IsShownSmall(const DrawList& list, const DrawList::Batch& batch, Vec2 texelsPerUV) {
+    const float pixelsPerUnit = static_cast<float>(list.pixelSize.x) / list.view.width();
+    const auto indices = Indices(list, batch);
+    for (std::size_t i = 1; i < indices.size(); ++i) {
+        const Vertex& from = list.mesh.vertices[indices[i - 1]];
+        const Vertex& to = list.mesh.vertices[indices[i]];
+        const bool isEdge = i % 3 != 0;
+        const float pixels = glm::distance(from.position, to.position) * pixelsPerUnit;
+        if (isEdge && glm::length((to.uv - from.uv) * texelsPerUV) > MAX_TEXELS_PER_PIXEL * pixels)
+            return true;
+    }
+    return false;
+}
+
 Rect Bounds(const DrawList& list, const DrawList::Batch& batch) {
-    const auto indices = std::span(list.mesh.indices).subspan(batch.firstIndex, batch.indexCount);
+    const auto indices = Indices(list, batch);
     Rect bounds = Rect::FromSize(list.mesh.vertices[indices.front()].position, {});
     for (const std::uint32_t index : indices)
         bounds = bounds.Including(list.mesh.vertices[index].position);
@@ -120,7 +144,7 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     }
     ApplyParameters(shader, material);
     if (texture)
-        m_uploader.Bind(*texture, 0);
+        m_uploader.Bind(*texture, 0, IsShownSmall(list, batch, Vec2(texture->size()) * TextureScale(material)));
 
     SetBlend(material.blend());
     SetClip(list, batch.clip);
@@ -143,7 +167,7 @@ void Renderer::ApplyParameters(const Shader& shader, const Material& material) {
     for (const auto& [name, texture] : material.textures()) {
         if (name == MAIN_TEXTURE)
             continue;
-        m_uploader.Bind(texture ? *texture : m_white, ++unit);
+        m_uploader.Bind(texture ? *texture : m_white, ++unit, /*shownSmall=*/true);
         glUniform1i(shader.Locate(name), unit);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 namespace engine {
 
 namespace {
@@ -51,13 +53,6 @@ void Upload(const Texture& texture, bool isNew) {
         Log::Error("Cannot draw a picture: {}", error.what());
         UploadAll(Bitmap(1, 1));
     }
-
-    // Blending between two levels would double the cost of every pixel under a software renderer.
-    const int levels = MipLevels(texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-    if (levels > 0)
-        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace
@@ -73,11 +68,11 @@ struct TextureUploader::Copy {
 
     std::weak_ptr<Names> unused;
     GLuint name = 0;
-    int revision = 0;
-    bool repeats = false;
+    std::optional<int> revision;
+    bool halved = false;
 };
 
-void TextureUploader::Bind(const Texture& texture, int unit) {
+void TextureUploader::Bind(const Texture& texture, int unit, bool shownSmall) {
     auto* copy = static_cast<Copy*>(texture.uploaded().get());
     const bool isNew = !copy || copy->unused.lock() != m_unused;
     if (isNew) {
@@ -87,14 +82,18 @@ void TextureUploader::Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy->name);
 
-    if (isNew || copy->revision != texture.revision())
+    if (std::exchange(copy->revision, texture.revision()) != texture.revision()) {
         Upload(texture, isNew);
-    if (isNew || copy->repeats != texture.repeats()) {
-        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        copy->halved = false;
     }
-    copy->revision = texture.revision();
-    copy->repeats = texture.repeats();
+    const bool usesLevels = shownSmall && MipLevels(texture) > 0;
+    if (usesLevels && !std::exchange(copy->halved, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipLevels(texture));
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, texture.repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void TextureUploader::FreeUnused() {

@@ -11,7 +11,8 @@ namespace engine {
 class TextureUploader {
 public:
     /// Binds a texture to a texture unit, uploading what is new of it. One that cannot be read draws nothing.
-    void Bind(const Texture& texture, int unit);
+    /// Its halved copies are used only when it is shown small, since they nearly double a software renderer's work.
+    void Bind(const Texture& texture, int unit, bool shownSmall);
     void FreeUnused();
 
 private:
