@@ -33,11 +33,11 @@ protected:
         Json recipe = ReadJsonInput(support::SourceFolder() / "content/worlds/pets1.json");
         recipe.update({{"id", id}, {"levels", 1}});
         recipe.update(changes);
-        WriteOutput(source / "content/worlds" / (id + ".json"), WriteJson(recipe));
+        WriteFile(source / "content/worlds" / (id + ".json"), WriteJson(recipe));
     }
 
     void WriteAuthored(const std::string& path, std::string_view bytes) const {
-        WriteOutput(source / "content/levels" / path, bytes);
+        WriteFile(source / "content/levels" / path, bytes);
     }
 
     Archive OpenPacked(const std::string& id) const {
@@ -52,7 +52,7 @@ protected:
     static std::map<fs::path, Bytes> ReadTree(const fs::path& folder) {
         std::map<fs::path, Bytes> files;
         for (const fs::path& file : ListFiles(folder))
-            files[file.lexically_relative(folder)] = ReadInput(file);
+            files[file.lexically_relative(folder)] = ReadFile(file);
         return files;
     }
 
@@ -109,7 +109,7 @@ TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     BuildWorlds(project);
     EXPECT_EQ(LevelProperties::Deserialize(ParseJson(OpenPacked("pets1").Read("Level001.json"))).image.path, "Mine");
     EXPECT_EQ(OpenPacked("pets1").Read("Mine.bytes"), picture);
-    EXPECT_EQ(ReadInput(output / "resources/Levels/Weekly/2026-W53/ImageThumbnail202653.bytes"), picture);
+    EXPECT_EQ(ReadFile(output / "resources/Levels/Weekly/2026-W53/ImageThumbnail202653.bytes"), picture);
 
     fs::remove(source / "content/levels/Basic/pets1/Mine.bytes");
     ExpectFailure("pets1: Level001.json", "no picture \"Mine\"");

@@ -68,7 +68,7 @@ void RequireUniqueNames(const fs::path& atlasFolder) {
 
 void BuildArt(const Project& project) {
     const fs::path art = project.source / "resources/Art";
-    const std::string definitions = fs::exists(art / "Definitions.svg") ? ReadInput(art / "Definitions.svg") : "";
+    const std::string definitions = fs::exists(art / "Definitions.svg") ? ReadFile(art / "Definitions.svg") : "";
     const Fingerprint common = CodeFingerprint(project, "assets").Add(definitions);
 
     std::set<fs::path> atlasFolders;

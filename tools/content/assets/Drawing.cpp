@@ -58,7 +58,7 @@ std::string FillIn(std::string svg, const Json& values) {
 } // namespace
 
 std::vector<SpriteImage> DrawSprites(const fs::path& file, std::string_view definitions) try {
-    const std::string svg = ReadInput(file);
+    const std::string svg = ReadFile(file);
     const fs::path variantsFile = fs::path(file).replace_extension(".json");
     if (!fs::exists(variantsFile))
         return {Draw(file.stem().string(), svg, definitions)};

@@ -28,7 +28,7 @@ void CopyResources(const Project& project) {
     const auto copy = [&] {
         Paths copies;
         for (const auto& [name, file] : originals)
-            WriteOutput(copies.emplace_back(project.output / "resources" / name), ReadInput(file));
+            engine::WriteFile(copies.emplace_back(project.output / "resources" / name), engine::ReadFile(file));
         return copies;
     };
     RunStage(project, "Resources", {{"resources", inputs, copy}});

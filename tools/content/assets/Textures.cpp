@@ -8,7 +8,7 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 fs::path WriteTexture(fs::path file, const Bitmap& bitmap) {
-    WriteOutput(file += ".webp", EncodeWebpLossless(bitmap));
+    WriteFile(file += ".webp", EncodeWebpLossless(bitmap));
     return file;
 }
 
@@ -16,7 +16,7 @@ Paths WriteAtlas(const Project& project, const std::string& name, std::vector<Sp
     const Atlas atlas = PackAtlas(std::move(sprites));
     const fs::path target = project.output / "resources/Atlases" / name;
     const fs::path description = target.string() + ".json";
-    WriteOutput(description, WriteJson(atlas.description));
+    WriteFile(description, WriteJson(atlas.description));
     return {WriteTexture(target, atlas.bitmap), description};
 }
 

@@ -14,7 +14,7 @@ Fingerprint& Fingerprint::Add(std::string_view bytes) {
 }
 
 Fingerprint& Fingerprint::AddFile(const std::filesystem::path& file) {
-    return Add(ReadInput(file));
+    return Add(engine::ReadFile(file));
 }
 
 Fingerprint& Fingerprint::AddFolder(const std::filesystem::path& folder) {

@@ -9,7 +9,7 @@ namespace {
 
 /// A stamp that is missing or damaged reads as that of a task never run.
 Json ReadStamp(const fs::path& file) {
-    Json stamp = fs::exists(file) ? Json::parse(ReadInput(file), nullptr, false) : Json();
+    Json stamp = fs::exists(file) ? Json::parse(ReadFile(file), nullptr, false) : Json();
     if (stamp.is_object() && stamp["outputs"].is_object())
         return stamp;
     return {{"inputs", nullptr}, {"outputs", Json::object()}};
@@ -35,7 +35,7 @@ bool Stamps::IsCurrent(const std::string& task, Fingerprint inputs) const {
 void Stamps::Invalidate(const std::string& task) const {
     Json stamp = ReadStamp(FileOf(task));
     stamp["inputs"] = nullptr;
-    WriteOutput(FileOf(task), WriteJson(stamp));
+    WriteFile(FileOf(task), WriteJson(stamp));
 }
 
 void Stamps::Record(const std::string& task, Fingerprint inputs, const Paths& outputs) const {
@@ -43,7 +43,7 @@ void Stamps::Record(const std::string& task, Fingerprint inputs, const Paths& ou
     for (const fs::path& file : outputs)
         sizes[file.lexically_relative(m_output).string()] = fs::file_size(file);
     RemoveOutputs(task, sizes);
-    WriteOutput(FileOf(task), WriteJson({{"inputs", inputs.value()}, {"outputs", sizes}}));
+    WriteFile(FileOf(task), WriteJson({{"inputs", inputs.value()}, {"outputs", sizes}}));
 }
 
 void Stamps::KeepOnly(const std::set<std::string>& tasks) const {

@@ -16,7 +16,7 @@ namespace {
 /// Hands a file's text to `read`, and puts the file's name before any error.
 template <typename Read>
 auto Load(const fs::path& file, Read read) {
-    const std::string text = ReadInput(file);
+    const std::string text = ReadFile(file);
     try {
         return read(text);
     } catch (const std::exception& error) {

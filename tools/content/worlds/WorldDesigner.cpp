@@ -74,7 +74,7 @@ WorldFiles WorldDesigner::Design(const WorldPlan& plan) const {
     const std::filesystem::path authored = GetAuthoredFolder(plan);
     for (const std::filesystem::path& file : ListFiles(authored)) {
         if (file.extension() == ".json" || file.extension() == ".bytes")
-            files[file.lexically_relative(authored).string()] = ReadInput(file);
+            files[file.lexically_relative(authored).string()] = ReadFile(file);
     }
     return files;
 }

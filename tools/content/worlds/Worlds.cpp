@@ -67,7 +67,7 @@ Paths BuildWorld(const Project& project, const WorldDesigner& designer, const Wo
 
     Paths written;
     const auto write = [&](const fs::path& file, std::string_view bytes) {
-        WriteOutput(written.emplace_back(file), bytes);
+        WriteFile(written.emplace_back(file), bytes);
     };
     if (const auto& weekly = world.weeklyPuzzle) {
         const auto thumbnail = files.extract(GetPictureFileName(weekly->GetThumbnailName()));
@@ -104,7 +104,7 @@ Task MakeIconAtlasTask(const Project& project) {
     const auto pack = [&project, folder] {
         std::vector<SpriteImage> icons;
         for (const fs::path& file : ListFiles(folder, ".png"))
-            icons.push_back({file.stem().string(), DecodeImage(ReadInput(file)), Vec2(ICON_SIZE), std::nullopt});
+            icons.push_back({file.stem().string(), DecodeImage(ReadFile(file)), Vec2(ICON_SIZE), std::nullopt});
         return icons.empty() ? Paths{} : WriteAtlas(project, "WorldIconsAtlas", std::move(icons));
     };
     return {"icons", CodeFingerprint(project, "assets").AddFolder(folder), pack};
@@ -113,7 +113,7 @@ Task MakeIconAtlasTask(const Project& project) {
 Task MakeJsonTask(std::string name, const fs::path& file, const Json& content) {
     const std::string text = WriteJson(content, 2);
     const auto write = [file, text] {
-        WriteOutput(file, text);
+        WriteFile(file, text);
         return Paths{file};
     };
     return {std::move(name), Fingerprint().Add(text), write};
@@ -166,8 +166,8 @@ void WriteContactSheets(const Project& project, const std::vector<std::string>& 
         if (plan == plans.end())
             throw std::runtime_error(fmt::format("there is no world \"{}\"", id));
         const WorldFiles files = designer.Design(*plan);
-        WriteOutput(project.output / "sheets" / (id + ".png"),
-                    EncodePng(DrawContactSheet(ReadCheckedLevels(plan->world, files), files)));
+        WriteFile(project.output / "sheets" / (id + ".png"),
+                  EncodePng(DrawContactSheet(ReadCheckedLevels(plan->world, files), files)));
     });
 }
 
