@@ -11,6 +11,7 @@ class Composition;
 
 /// The part of a backdrop where subjects of one habitat go.
 struct Zone {
+    std::string name;
     Habitat habitat = Habitat::STANDS;
     /// Where the anchors of the hero's friends may be.
     engine::Rect area;

@@ -23,6 +23,10 @@ Composition::Composition(const Cast& cast, Canvas& canvas, const Subjects& subje
     : m_cast(cast), m_canvas(canvas), m_subjects(subjects), m_painter(canvas, *cast.palette, subjects, sprites),
       m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)) {}
 
+bool Composition::Is(const std::string& tag) const {
+    return palette().tags.contains(tag) || m_cast.scene->backdrop->ZoneFor(*m_cast.hero)->name == tag;
+}
+
 Canvas& Composition::canvas() {
     std::stable_sort(m_waiting.begin(), m_waiting.end(),
                      [](const Figure& a, const Figure& b) { return a.anchor.y < b.anchor.y; });

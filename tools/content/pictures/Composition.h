@@ -20,6 +20,8 @@ public:
     /// The accent that "any" stands for in what is painted directly, so that those parts match.
     int accent() const { return m_accent; }
     engine::Color Mix(std::string_view ink) const { return palette().Mix(ink, m_accent); }
+    /// Whether the palette has that tag, or the hero is in a zone of that habitat.
+    bool Is(const std::string& tag) const;
     const Figure& hero() const { return m_featured.front(); }
 
     /// These two first paint the waiting figures, which thereby end up behind whatever is painted next.

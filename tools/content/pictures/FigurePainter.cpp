@@ -6,8 +6,7 @@ using namespace engine;
 
 namespace {
 
-/// The share of a floating figure's height that is under water.
-constexpr float DRAUGHT = 0.07f;
+constexpr float RIM_WIDTH = 0.3f;
 constexpr float COVER_TILE_SIZE = 22;
 
 } // namespace
@@ -28,6 +27,7 @@ void FigurePainter::Paint(const Figure& figure) {
         m_canvas.SetColor(m_palette.Mix("shade/26"));
         cairo_mask(m_canvas.context(), sprite->pattern().get());
     }
+    PaintRim(figure, *sprite);
     PaintBody(figure, *sprite, figure.opacity);
 }
 
@@ -51,7 +51,7 @@ void FigurePainter::PaintContactShadow(const Figure& figure) {
 
 void FigurePainter::PaintAfloat(const Figure& figure, const Sprite& sprite) {
     const Vec2 extent = figure.extent();
-    const float waterline = figure.anchor.y - extent.y * DRAUGHT;
+    const float waterline = figure.anchor.y - extent.y * figure.subject->draft;
     {
         const Canvas::Scope scope(m_canvas);
         m_canvas.Clip({{0, waterline}, Vec2(ART_SIZE)});
@@ -66,7 +66,40 @@ void FigurePainter::PaintAfloat(const Figure& figure, const Sprite& sprite) {
     }
     const Canvas::Scope scope(m_canvas);
     m_canvas.Clip({Vec2(0), {ART_SIZE, waterline}});
+    PaintRim(figure, sprite);
     PaintBody(figure, sprite, figure.opacity);
+}
+
+void FigurePainter::PaintRim(const Figure& figure, const Sprite& sprite) {
+    if (!figure.featured || figure.subject->glows)
+        return;
+    cairo_t* context = m_canvas.context();
+    const Canvas::Scope scope(m_canvas);
+    m_canvas.Clip(figure.box().Expanded(figure.size * 0.2f));
+    cairo_push_group_with_content(context, CAIRO_CONTENT_ALPHA);
+    EnterBox(figure);
+    cairo_set_source(context, sprite.pattern().get());
+    cairo_paint(context);
+    const Pattern silhouette(cairo_pop_group(context), cairo_pattern_destroy);
+
+    // Shifts by whole pixels need no filtering.
+    const float reach = std::ceil(RIM_WIDTH * m_canvas.pixelsPerUnit()) / m_canvas.pixelsPerUnit();
+    const float slant = std::round(reach * 0.7f * m_canvas.pixelsPerUnit()) / m_canvas.pixelsPerUnit();
+    cairo_push_group_with_content(context, CAIRO_CONTENT_ALPHA);
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 direction(i % 3 - 1, i / 3 - 1);
+        const Vec2 shift = direction * (i % 2 == 0 ? slant : reach);
+        const Canvas::Scope shifted(m_canvas);
+        cairo_translate(context, shift.x, shift.y);
+        cairo_set_source(context, silhouette.get());
+        cairo_paint(context);
+    }
+    cairo_set_operator(context, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(context, silhouette.get());
+    cairo_paint(context);
+    const Pattern rim(cairo_pop_group(context), cairo_pattern_destroy);
+    m_canvas.SetColor(m_palette.Mix("rim"));
+    cairo_mask(context, rim.get());
 }
 
 void FigurePainter::PaintBody(const Figure& figure, const Sprite& sprite, float opacity) {

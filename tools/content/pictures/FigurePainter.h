@@ -19,6 +19,8 @@ public:
 private:
     void PaintContactShadow(const Figure& figure);
     void PaintAfloat(const Figure& figure, const Sprite& sprite);
+    /// A faint outline sets the hero and its friends off, even white on snow or green in the jungle.
+    void PaintRim(const Figure& figure, const Sprite& sprite);
     void PaintBody(const Figure& figure, const Sprite& sprite, float opacity);
     void PaintHat(const Figure& figure);
     /// Makes the drawing's box the current space.

@@ -122,7 +122,7 @@ Bitmap Faded(const Bitmap& picture, Random&) {
         const Vec3 color = ColorAt(picture, point);
         const Vec3 sepia = glm::mix(Vec3(0.2f, 0.1f, 0.05f), Vec3(1.05f, 0.95f, 0.76f), Brightness(color));
         const Vec2 offset = point / middle - 1.0f;
-        return glm::mix(color, sepia, 0.48f) * (1.05f - 0.14f * glm::dot(offset, offset));
+        return glm::mix(color, sepia, 0.36f) * (1.12f - 0.12f * glm::dot(offset, offset));
     });
 }
 

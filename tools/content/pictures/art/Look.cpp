@@ -17,7 +17,10 @@ Color TurnHue(Color color, float degrees) {
     const float cosine = std::cos(glm::radians(degrees));
     const Vec3 turned = rgb * cosine + glm::cross(axis, rgb) * std::sin(glm::radians(degrees)) +
                         axis * glm::dot(axis, rgb) * (1 - cosine);
-    return {turned.r, turned.g, turned.b, color.a};
+    // A pure red is pleasant, but the green and blue of the same strength glare.
+    const float spread = std::max({rgb.r, rgb.g, rgb.b}) - std::min({rgb.r, rgb.g, rgb.b});
+    const Vec3 softened = glm::mix(turned, Vec3(0.62f), spread * 0.28f);
+    return {softened.r, softened.g, softened.b, color.a};
 }
 
 /// The picture set often has several all but equal values for what is one colour to the eye.

@@ -64,6 +64,8 @@ void Subjects::Describe(const Json& table) {
         const auto [x, y, width, turn] = head.get<std::array<float, 4>>();
         Entry(name).head = {{x, y}, width, turn};
     }
+    for (const auto& [name, draft] : fields.Get("drafts").items())
+        Entry(name).draft = draft.get<float>();
     fields.RejectUnread();
 }
 

@@ -31,6 +31,8 @@ struct Subject {
     std::set<Habitat> habitats;
     /// From 1 (a beetle) to 9 (a tower).
     float size = 4;
+    /// The share of its height that is under water when it floats.
+    float draft = 0.07f;
     /// It looks right in any hue.
     bool colorful = false;
     /// It gives light of its own.

@@ -64,7 +64,7 @@ private:
 };
 
 /// Of a few random places, the one farthest from those taken that is not too crowded.
-std::optional<Figure> FindPlace(Composition& picture, Figure figure, const Rect& area, float crowd,
+std::optional<Figure> FindPlace(Composition& picture, Figure figure, const Rect& area, float crowd, bool loose,
                                 const std::vector<Vec2>& taken) {
     const float size = figure.size;
     std::optional<Figure> best;
@@ -77,7 +77,7 @@ std::optional<Figure> FindPlace(Composition& picture, Figure figure, const Rect&
         float gap = ART_SIZE;
         for (const Vec2& other : taken)
             gap = std::min(gap, glm::distance(other, figure.anchor));
-        if (gap > bestGap && picture.Crowding(figure, crowd < 1) <= (crowd < 1 ? crowd : crowd - 0.8f)) {
+        if (gap > bestGap && picture.Crowding(figure, !loose) <= crowd) {
             best = figure;
             bestGap = gap;
         }
@@ -101,10 +101,10 @@ Layer ParsePut(Fields& fields, const Stock& stock) {
 
 Layer ParseScatter(Fields& fields, const Stock& stock) {
     return [troupe = Troupe(fields, "scatter", stock), counts = fields.Range("count"),
-            area = fields.Area("area", WHOLE_FRAME), crowd = fields.Number("crowd", 0.12f)](Composition& picture) {
+            area = fields.Area("area", WHOLE_FRAME), crowd = fields.Number("crowd", 0.15f), loose = fields.Flag("loose")](Composition& picture) {
         std::vector<Vec2> taken;
         for (const Figure& figure : troupe.Make(picture, counts.Draw(picture.random()))) {
-            if (const auto placed = FindPlace(picture, figure, area, crowd, taken)) {
+            if (const auto placed = FindPlace(picture, figure, area, crowd, loose, taken)) {
                 taken.push_back(placed->anchor);
                 picture.Place(*placed);
             }

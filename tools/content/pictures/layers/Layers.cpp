@@ -60,8 +60,7 @@ Layer ParseLayer(const Json& layer, const Json& parts, const Stock& stock) {
     const std::string unless = fields.Text("unless");
     fields.RejectUnread();
     return [=](Composition& picture) {
-        const auto& tags = picture.palette().tags;
-        if ((when.empty() || tags.contains(when)) && !tags.contains(unless) && picture.random().Value() <= chance)
+        if ((when.empty() || picture.Is(when)) && !picture.Is(unless) && picture.random().Value() <= chance)
             paint(picture);
     };
 }
