@@ -60,7 +60,8 @@ void BlockFriend(Composition& picture, const Subject& subject) {
     const Figure hero = picture.hero();
     const Zone& zone = *picture.cast().scene->backdrop->ZoneFor(subject);
     Figure figure = Dress(picture, subject, zone);
-    const float size = zone.heroSize.low * 0.52f * std::clamp(std::sqrt(subject.size / hero.subject->size), 0.55f, 1.2f);
+    const float size =
+        zone.heroSize.low * 0.52f * std::clamp(std::sqrt(subject.size / hero.subject->size), 0.55f, 1.2f);
     std::optional<Figure> best;
     float bestScore = 0;
     for (int attempt = 0; attempt < PLACES_TRIED; ++attempt) {

@@ -39,6 +39,12 @@ Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdr
     return scene;
 }
 
+void RequireShown(const SubjectList& subjects, const std::vector<Scene>& scenes) {
+    for (const Subject* subject : subjects)
+        if (std::ranges::none_of(scenes, [&](const Scene& scene) { return std::ranges::count(scene.heroes, subject); }))
+            throw std::runtime_error("the subject \"" + subject->name + "\" belongs in none of the backdrops");
+}
+
 void RequireEveryWeek(const std::vector<Scene>& scenes) {
     for (int week = 1; week <= WEEKS_PER_YEAR; ++week)
         if (std::ranges::none_of(scenes, [&](const Scene& scene) { return scene.InSeason(week); }))
@@ -55,8 +61,10 @@ bool Scene::InSeason(int week) const {
 
 ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdrop>& backdrops, const Stock& stock) {
     ThemeData theme{{}, WriteJson(picture)};
+    SubjectList named;
     const auto addScenes = [&](Fields& fields, Scene& settings) {
         ReadSettings(fields, stock, settings);
+        named.insert(named.end(), settings.heroes.begin(), settings.heroes.end());
         for (const std::string& name : fields.Words("backdrops"))
             theme.scenes.push_back(FitToBackdrop(settings, name, Lookup(backdrops, name, "backdrop")));
     };
@@ -73,6 +81,7 @@ ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdr
     }
     fields.RejectUnread();
     RequireEveryWeek(theme.scenes);
+    RequireShown(named, theme.scenes);
     return theme;
 }
 

@@ -24,7 +24,7 @@ public:
             m_role = names.substr(1);
         else
             m_subjects = stock.subjects.Find(Fields::SplitWords(names));
-        if (m_subjects.empty() && m_role != "hero" && m_role != "friends" && !std::ranges::count(ROLES, m_role))
+        if (m_subjects.empty() && m_role != "friends" && !std::ranges::count(ROLES, m_role))
             throw std::runtime_error("unknown role \"" + names + "\"");
     }
 
@@ -46,8 +46,6 @@ public:
 
 private:
     SubjectList Choices(const Cast& cast) const {
-        if (m_role == "hero")
-            return {cast.hero};
         if (m_role == "friends")
             return cast.scene->friends;
         const auto filled = cast.scene->roles.find(m_role);
@@ -101,7 +99,8 @@ Layer ParsePut(Fields& fields, const Stock& stock) {
 
 Layer ParseScatter(Fields& fields, const Stock& stock) {
     return [troupe = Troupe(fields, "scatter", stock), counts = fields.Range("count"),
-            area = fields.Area("area", WHOLE_FRAME), crowd = fields.Number("crowd", 0.15f), loose = fields.Flag("loose")](Composition& picture) {
+            area = fields.Area("area", WHOLE_FRAME), crowd = fields.Number("crowd", 0.15f),
+            loose = fields.Flag("loose")](Composition& picture) {
         std::vector<Vec2> taken;
         for (const Figure& figure : troupe.Make(picture, counts.Draw(picture.random()))) {
             if (const auto placed = FindPlace(picture, figure, area, crowd, loose, taken)) {
