@@ -1,0 +1,69 @@
+#include "support/Eventually.h"
+#include "support/Folders.h"
+#include "support/VirtualDisplay.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Programs : public testing::Test {
+protected:
+    /// Starts a built program in another folder than its own, on an empty profile.
+    support::Process Start(const std::string& program, std::vector<std::string> arguments,
+                           std::string_view input = {}) {
+        arguments.insert(arguments.begin(), {"env", "--chdir=/", "XDG_DATA_HOME=" + m_home.path().string(),
+                                             "ALSOFT_DRIVERS=null", support::BuildFolder() / program});
+        return support::Process(arguments, input);
+    }
+
+    engine::TemporaryFolder m_home;
+};
+
+} // namespace
+
+TEST_F(Programs, AStartThatFailsSaysWhyInOneLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    struct Case {
+        std::string program;
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"lumbrix", {}, "no display"},
+        {"lumbrix", {"--colour"}, "--colour"},
+        {"lumbrix", {"--window", "540x"}, "540x"},
+        {"lumbrix", {"--window", "0x960"}, "0x960"},
+        {"lumbrix", {"--profile-dir", "/dev/null/profile"}, "/dev/null/profile"},
+        {"lumbrix-drive", {"--time", "noon"}, "noon"},
+        {"lumbrix-drive", {"--set", "a.b=1", "--set", "a.c=word"}, "a.c=word"},
+    };
+    for (const Case& test : cases) {
+        support::Process process = Start(test.program, test.arguments);
+        EXPECT_EQ(process.Wait(), 1) << test.message;
+        EXPECT_THAT(process.errors(), HasSubstr(test.message));
+        EXPECT_EQ(std::ranges::count(process.errors(), '\n'), 1) << process.errors();
+    }
+}
+
+TEST_F(Programs, TheDriverAnswersOnItsOutputAndEndsWithItsInput) {
+    support::Process driver = Start("lumbrix-drive", {"--seed", "7"}, "wait 1\nkey Escape");
+    EXPECT_EQ(driver.Wait(), 0) << driver.errors();
+    EXPECT_EQ(driver.output(), "{\"ok\":true}\n{\"ok\":true}\n");
+    EXPECT_TRUE(std::filesystem::is_directory(m_home / "lumbrix"));
+}
+
+TEST_F(Programs, TheGameOpensItsWindowAndQuitsCleanlyOnASignal) {
+    const support::VirtualDisplay display;
+    support::Process game = Start("lumbrix", {"--window", "300x500"});
+    const std::string window = display.FindWindow("Lumbrix");
+    EXPECT_EQ(display.Capture(window).size(), engine::Vec2i(300, 500));
+    EXPECT_TRUE(support::Eventually([&] { return display.Capture(window).at(5, 250) != engine::BLACK; }));
+
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.errors();
+}
