@@ -47,7 +47,7 @@ TEST(AtlasTest, NoSpriteIsMixedWithAnotherDownToTheSecondMipLevel) {
                 ASSERT_EQ(atlas.bitmap.at(x, y), sprite.bitmap.at(0, 0)) << sprite.name << " at " << x << ", " << y;
         }
     }
-    EXPECT_THROW(PackAtlas({{"Wide", Bitmap(2048, 1)}}), std::runtime_error);
+    EXPECT_THROW(PackAtlas({{"Wide", Bitmap(4096, 1)}}), std::runtime_error);
 }
 
 TEST_F(ArtTest, EachVariantKeepsItsSizeBorderAndColourUpToItsClearEdge) {

@@ -15,7 +15,7 @@ namespace {
 
 std::string WithLineBreaks(std::string text) {
     for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;)
-        text.replace(at, 2, "\n");
+        text.erase(at, 1)[at] = '\n';
     return text;
 }
 

@@ -13,8 +13,8 @@ namespace {
 /// edges that far.
 constexpr int BLOCK = 4;
 constexpr int BLEED_DISTANCE = 2 * BLOCK;
-/// The largest texture that every OpenGL ES 3 driver takes.
-constexpr int MAX_SIDE = 2048;
+/// Twice what OpenGL ES 3 promises, which every desktop driver exceeds; the world icons need it.
+constexpr int MAX_SIDE = 4096;
 constexpr int WIDTH_STEP = 64;
 
 struct Layout {

@@ -17,8 +17,8 @@ float ShareOf(int value, int first, int last) {
 } // namespace
 
 int Challenge::cellCount() const {
-    // The palette has room for about 37 cells, fewer when they come in many pieces.
-    constexpr std::array CELLS_BY_PIECES{9, 13, 18, 22, 26, 29, 31, 33, 34};
+    // A small board shows too little of its picture, and the palette has room for no more than about 37 cells.
+    constexpr std::array CELLS_BY_PIECES{14, 17, 20, 23, 26, 29, 31, 33, 34};
     return CELLS_BY_PIECES.at(pieceCount - 2);
 }
 
