@@ -73,7 +73,7 @@ constexpr std::pair<const char*, const char*> FILES[] = {
         "wrongKind": {"prefab": "Screen", "create": "show"}}})"},
     {"Screen.json", R"({"NotingScreen": {}, "children": [{"name": "ButtonGo", "size": [99, 99], "Button": {}}]})"},
     {"Partless.json", R"({"NotingScreen": {}})"},
-    {"Popup.json", R"({"NotingPopup": {}, "children": [{"name": "ButtonGo", "Button": {}}]})"},
+    {"Popup.json", R"({"NotingPopup": {}, "children": [{"name": "ButtonGo"}]})"},
     {"Message.json", R"({"GenericPopup": {}, "children": [
         {"name": "Title", "Text": {"text": "As authored"}}, {"name": "TitleNoBody", "Text": {}},
         {"name": "Body", "Text": {}}, {"name": "ButtonClose", "Button": {}},

@@ -24,6 +24,7 @@ void ShowButton(const Ref<SceneObject>& button, std::string_view text) {
 } // namespace
 
 void GenericPopup::OnInit() {
+    BindOptional(m_ribbon, "Ribbon");
     BindOptional(m_title, "Title");
     BindOptional(m_titleNoBody, "TitleNoBody");
     BindOptional(m_body, "Body");
@@ -38,6 +39,8 @@ void GenericPopup::OnShow(const Params&) {
         return;
     const auto title = params.Get<std::string>("title");
     const auto body = params.Get<std::string>("body");
+    if (m_ribbon)
+        m_ribbon->SetActive(!body.empty());
     ShowLabel(m_title, !body.empty(), title);
     ShowLabel(m_body, !body.empty(), body);
     ShowLabel(m_titleNoBody, body.empty(), title);

@@ -7,8 +7,8 @@ namespace ui {
 
 /// The message popup. It shows its template as it stands, or the texts in the parameters "title", "body", "confirm"
 /// and "cancel". A close or cancel button ends it cancelled, any other confirmed; the result is the opener's
-/// parameters. Its parts, each optional: "Title", "TitleNoBody", "Body", "ButtonConfirm", "ButtonCancel",
-/// "ButtonClose".
+/// parameters. Its parts, each optional: "Title" (on a "Ribbon"), "TitleNoBody", "Body", "ButtonConfirm",
+/// "ButtonCancel", "ButtonClose".
 class GenericPopup : public Popup {
 private:
     void OnInit() override;
@@ -16,6 +16,7 @@ private:
     void OnUpdate() override;
     void OnButtonClicked(std::string_view name) override;
 
+    engine::Ref<engine::SceneObject> m_ribbon;
     engine::Ref<engine::Text> m_title;
     engine::Ref<engine::Text> m_titleNoBody;
     engine::Ref<engine::Text> m_body;
