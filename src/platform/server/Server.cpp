@@ -27,6 +27,14 @@ Json ParseBody(const Request& request) {
     throw std::invalid_argument("the body must be a JSON object");
 }
 
+Json ReadParameters(const fs::path& file) {
+    try {
+        return ParseJson(ReadFile(file)).value("parameters", Json::object());
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(fmt::format("'{}' is malformed: {}", file.string(), error.what()));
+    }
+}
+
 /// The regular file at a request's path, unless that or a link on the way leads out of the folder.
 std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) {
     if (!IsContainedPath(path))
@@ -120,9 +128,8 @@ void Server::Collect(const Request& request, Response& response) {
 
 void Server::Engage(const Request& request, Response& response) {
     const fs::path file = m_options.dataFolder / "remote-config.json";
-    Json parameters = Json::object();
-    if (ParseBody(request).value("decisionPoint", Json("Config")) == "Config" && fs::exists(file))
-        parameters = ParseJson(ReadFile(file)).value("parameters", parameters);
+    const bool asksForConfig = ParseBody(request).value("decisionPoint", Json("Config")) == "Config";
+    const Json parameters = asksForConfig && fs::exists(file) ? ReadParameters(file) : Json::object();
     response.set_content(WriteJson({{"parameters", parameters}}), "application/json");
 }
 

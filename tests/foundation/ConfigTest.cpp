@@ -1,0 +1,88 @@
+#include "FoundationFixture.h"
+
+using namespace engine;
+using namespace foundation;
+using testing::ElementsAre;
+using testing::Pointee;
+
+namespace {
+
+class Configuration : public FoundationFixture {
+protected:
+    static bool Has(std::string_view key) { return config().GetValue(key, "absent") != "absent"; }
+    bool Load(std::string_view text) {
+        Pack(Config::DEFAULT_PATH, text);
+        return config().Load();
+    }
+};
+
+TEST_F(Configuration, SectionsBecomeDottedKeysWithoutCommentsOrNulls) {
+    ASSERT_TRUE(Load(R"({"a": {"b": {"c": 30}, "#note": 1, "// old": {"x": 1}, "none": null, "twice": 1}, "a.twice": 2,
+                         "list": ["x", 2]})"));
+    EXPECT_EQ(config().GetValue("a.b.c", 0), 30);
+    EXPECT_EQ(config().GetValue("a.twice", 0), 2);
+    for (const char* key : {"a", "a.b", "a.#note", "a.// old.x", "a.none"})
+        EXPECT_FALSE(Has(key)) << key;
+    EXPECT_THAT(config().GetArray<std::string>("list"), Pointee(ElementsAre("x", "2")));
+    EXPECT_EQ(config().GetArray<int>("a.b.c"), nullptr);
+}
+
+TEST_F(Configuration, OnlyAReadableFileCountsAsLoaded) {
+    int loads = 0;
+    const auto listening = config().OnLoaded.Subscribe([&] { ++loads; });
+    EXPECT_FALSE(config().Load());
+    EXPECT_TRUE(Load(R"({"a": 1})"));
+    EXPECT_FALSE(Load("{"));
+    EXPECT_FALSE(config().loaded());
+    EXPECT_FALSE(Has("a"));
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Configuration, EveryValueConvertsToEveryPlainType) {
+    const std::tuple<const char*, int, float, bool, const char*> cases[] = {
+        {"-2.75", -2, -2.75f, true, "-2.75"},
+        {"0", 0, 0, true, "0"},
+        {"20.0", 20, 20, true, "20"},
+        {R"(" +1.5e1 ")", 15, 15, true, " +1.5e1 "},
+        {R"("12 apples")", 0, 0, true, "12 apples"},
+        {R"(" FALSE ")", 0, 0, false, " FALSE "},
+        {R"("")", 0, 0, false, ""},
+        {"true", 0, 0, true, "True"},
+        {"false", 0, 0, false, "False"},
+        {"[1]", 0, 0, false, ""}};
+    for (const auto& [json, integer, number, flag, text] : cases) {
+        SCOPED_TRACE(json);
+        Load(fmt::format(R"({{"key": {}}})", json));
+        EXPECT_EQ(config().GetValue("key", 99), integer);
+        EXPECT_EQ(config().GetValue("key", 99.0f), number);
+        EXPECT_EQ(config().GetValue("key", !flag), flag);
+        EXPECT_EQ(config().GetValue("key", "?"), text);
+    }
+}
+
+TEST_F(Configuration, AVectorThatIsNoNumbersGivesTheFallback) {
+    Load(R"({"good": "1,2", "bad": "1,x", "short": "1", "list": ["1,2", "1,x"]})");
+    EXPECT_EQ(config().GetValue("good", Vec2(9)), Vec2(1, 2));
+    EXPECT_EQ(config().GetValue("bad", Vec2(9)), Vec2(9));
+    EXPECT_EQ(config().GetValue("short", Vec2(9)), Vec2(0));
+    EXPECT_EQ(config().GetArray<Vec2>("list"), nullptr);
+}
+
+TEST_F(Configuration, AnOverrideReachesOnlyReadersOfItsType) {
+    Load(R"({"key": 30})");
+    EXPECT_EQ(config().GetValue("key", 0), 30);
+    EXPECT_TRUE(config().Set("key", 45));
+    EXPECT_TRUE(config().Set("key", "text"));
+    EXPECT_TRUE(config().Set("key", ParseJson("[1, 2.5]")));
+    for (const char* refused : {"null", "{}", R"({"a": 1})", R"([1, "a"])"})
+        EXPECT_FALSE(config().Set("key", ParseJson(refused))) << refused;
+    EXPECT_FALSE(config().Set("", 1));
+    EXPECT_THROW(config().Set("key", 3'000'000'000), std::overflow_error);
+
+    EXPECT_EQ(config().GetValue("key", 0), 45);
+    EXPECT_EQ(config().GetValue("key", 0.0f), 30);
+    EXPECT_EQ(config().GetValue("key", ""), "text");
+    EXPECT_THAT(config().GetArray<float>("key"), Pointee(ElementsAre(1, 2.5)));
+}
+
+} // namespace

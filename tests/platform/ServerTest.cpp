@@ -1,0 +1,83 @@
+#include "platform/server/Server.h"
+
+#include "engine/io/Codecs.h"
+#include "engine/io/Files.h"
+#include "engine/time/Clock.h"
+#include "support/CannedServer.h"
+#include "support/LogWatch.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using platform::Server;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Serving : public testing::Test {
+protected:
+    HttpRequest Get(const std::string& path) { return support::Finish(m_client, m_client.Get(m_server.address() + path)); }
+    HttpRequest Post(const std::string& path, const std::string& body) {
+        return support::Finish(m_client, m_client.Post(m_server.address() + path, body));
+    }
+
+    TemporaryFolder m_folder;
+    SteppedClock m_clock{{2027, 5, 6, 7, 8, 9}};
+    Server m_server{m_clock, {.siteFolder = m_folder / "site", .dataFolder = m_folder.path()}};
+    HttpClient m_client;
+};
+
+TEST_F(Serving, TellsTheTimeOfItsClock) {
+    m_clock.Advance(0.25);
+    EXPECT_EQ(Gunzip(DecodeBase64(Get("/").body()), 4096), R"({"data":{"servertime":"2027-05-06 07:08:09.250000"}})");
+}
+
+TEST_F(Serving, ServesItsSiteAndNothingElse) {
+    WriteFile(m_folder / "site/live/versions.json", "{}");
+    WriteFile(m_folder / "site-secret", "secret");
+    fs::create_symlink(m_folder / "site-secret", m_folder / "site/link");
+
+    EXPECT_EQ(Get("/live/versions.json").body(), "{}");
+    for (const std::string& path : std::vector<std::string>{
+             "/absent", "/live", "/link", "/..%2fsite-secret", "/live/%2e%2e%2f%2e%2e%2fsite-secret",
+             "/" + (m_folder / "site-secret").string(), "/live/versions.json%00.png", "/" + std::string(4000, 'a')})
+        EXPECT_EQ(Get(path).status(), 404) << path;
+}
+
+TEST_F(Serving, RefusesAPortThatIsTaken) {
+    const std::string address = m_server.address();
+    EXPECT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
+    EXPECT_THROW(Server(m_clock, {.port = std::stoi(address.substr(address.rfind(':') + 1))}), std::runtime_error);
+}
+
+TEST_F(Serving, KeepsWellFormedEventsWithoutTheirReceipts) {
+    EXPECT_TRUE(Post("/collect", R"({"eventList": [{"eventName": "a", "userID": "u"}, {"eventName": "b\n",
+        "eventParams": {"transactionReceipt": "r", "items": [{"receipt": "r", "amount": 2}]}}]})").succeeded());
+    for (const char* body : {"garbage", "[]", "{}", R"({"eventList": [{"eventName": "c"}, 5]})"})
+        EXPECT_EQ(Post("/collect", body).status(), 400) << body;
+
+    EXPECT_EQ(ReadFile(m_folder / "analytics.jsonl"), R"({"eventName":"a","eventParams":{}}
+{"eventName":"b\n","eventParams":{"items":[{"amount":2}]}}
+)");
+}
+
+TEST_F(Serving, StartsANewEventFileWhenOneIsFull) {
+    WriteFile(m_folder / "analytics.jsonl", Bytes(platform::EventLog::MAX_FILE_SIZE, '\n'));
+    Post("/collect", R"({"eventList": [{"eventName": "a"}]})");
+    EXPECT_LT(fs::file_size(m_folder / "analytics.jsonl"), 100);
+    EXPECT_EQ(fs::file_size(m_folder / "analytics.jsonl.old"), platform::EventLog::MAX_FILE_SIZE);
+}
+
+TEST_F(Serving, AnswersTheConfigEngagementFromItsFile) {
+    const auto engage = [&](const char* point) { return Post("/engage", WriteJson({{"decisionPoint", point}})); };
+    EXPECT_EQ(engage("Config").body(), R"({"parameters":{}})");
+    WriteFile(m_folder / "remote-config.json", R"({"parameters": {"config_a_b": 7}})");
+    EXPECT_EQ(engage("Config").body(), R"({"parameters":{"config_a_b":7}})");
+    EXPECT_EQ(engage("Other").body(), R"({"parameters":{}})");
+
+    support::ExpectWarning("remote-config.json");
+    WriteFile(m_folder / "remote-config.json", "{");
+    EXPECT_EQ(engage("Config").status(), 500);
+}
+
+} // namespace
