@@ -30,9 +30,9 @@ TEST(DateTime, IsoWeeksAgreeWithTheCLibrary) {
     for (DateTime day(1999, 12, 20); day.year() < 2030; day = day.AddDays(1)) {
         const auto seconds = static_cast<std::time_t>((day - DateTime::UnixEpoch()).totalSeconds());
         char expected[32];
-        std::strftime(expected, sizeof expected, "%G %-V %w", std::gmtime(&seconds));
+        std::strftime(expected, sizeof expected, "%G %V %w", std::gmtime(&seconds));
         const IsoWeek week = day.isoWeek();
-        ASSERT_EQ(fmt::format("{} {} {}", week.year, week.week, static_cast<int>(day.dayOfWeek())), expected) << day;
+        ASSERT_EQ(fmt::format("{} {:02} {}", week.year, week.week, static_cast<int>(day.dayOfWeek())), expected) << day;
         ASSERT_EQ(DateTime::FromIsoWeek(week).AddDays(day.daysSinceMonday()), day);
     }
 }

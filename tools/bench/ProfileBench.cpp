@@ -1,4 +1,4 @@
-#include "Frames.h"
+#include "bench/Frames.h"
 #include "foundation/profile/Profile.h"
 
 #include <fcntl.h>
