@@ -1,12 +1,11 @@
 #include "platform/Deployment.h"
 
 #include "drive/Driver.h"
+#include "engine/io/Files.h"
 #include "foundation/config/Config.h"
 #include "support/CannedServer.h"
-#include "engine/io/Files.h"
 
 #include <gmock/gmock.h>
-
 
 using namespace engine;
 using testing::AllOf;
@@ -19,7 +18,8 @@ class Deploying : public testing::Test {
 protected:
     drive::Driver::Options WithSettings(std::string_view settings) {
         WriteFile(m_folder / "settings.json", settings);
-        return {.game = {.profileFolder = m_folder.path(), .settingsFile = m_folder / "settings.json", .firstScene = ""}};
+        return {
+            .game = {.profileFolder = m_folder.path(), .settingsFile = m_folder / "settings.json", .firstScene = ""}};
     }
 
     TemporaryFolder m_folder;
@@ -40,12 +40,9 @@ TEST_F(Deploying, SettingsOverrideSingleKeysAndTheBuiltInServerFillsTheRest) {
 
 TEST_F(Deploying, ABadSettingsFileGetsOneLineThatKeepsItsSecrets) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"profileKey": "secret)", "malformed JSON"},
-        {R"(["secret"])", "JSON object"},
-        {R"({"profileKey": "secret"})", "32 hex digits"},
-        {R"({"time\nServer": ""})", "is not a setting"},
-        {R"({"timeServer": 5})", "must be a text"},
-        {R"({"collectServer": "http://secret.example"})", "https://"},
+        {R"({"profileKey": "secret)", "malformed JSON"},  {R"(["secret"])", "JSON object"},
+        {R"({"profileKey": "secret"})", "32 hex digits"}, {R"({"time\nServer": ""})", "is not a setting"},
+        {R"({"timeServer": 5})", "must be a text"},       {R"({"collectServer": "http://secret.example"})", "https://"},
         {R"({"caFile": "absent.pem"})", "names no file"}};
     for (const auto& [settings, problem] : cases) {
         const auto options = WithSettings(settings);

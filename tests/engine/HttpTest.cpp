@@ -69,11 +69,12 @@ TEST_F(Http, HttpsNeedsATrustedCertificateForTheRightHost) {
     const TemporaryFolder folder;
     const std::string key = folder / "key.pem";
     const std::string certificate = folder / "certificate.pem";
-    ASSERT_EQ(support::Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
-                                "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
+    ASSERT_EQ(support::Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test",
+                                "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
                   .Wait(),
               0);
-    support::Process server({"openssl", "s_server", "-accept", "127.0.0.1:0", "-www", "-key", key, "-cert", certificate});
+    support::Process server(
+        {"openssl", "s_server", "-accept", "127.0.0.1:0", "-www", "-key", key, "-cert", certificate});
     ASSERT_TRUE(support::Eventually([&] { return server.output().find("ACCEPT") != std::string::npos; }));
     const std::string output = server.output();
     const std::string port = std::to_string(std::stoi(output.substr(output.rfind(':') + 1)));

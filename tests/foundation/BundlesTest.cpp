@@ -18,7 +18,9 @@ using testing::StartsWith;
 namespace {
 
 Bytes MakeBundle(std::string_view name) {
-    return Archive::Write({{"Level001.json", WriteJson(name)}, {"Broken.json", "{"}, {"Picture.bytes", EncodeWebp(Bitmap(6, 4, WHITE), 50)}});
+    return Archive::Write({{"Level001.json", WriteJson(name)},
+                           {"Broken.json", "{"},
+                           {"Picture.bytes", EncodeWebp(Bitmap(6, 4, WHITE), 50)}});
 }
 
 class Bundles : public FoundationFixture {
@@ -32,7 +34,9 @@ protected:
     void Request(const std::string& id) {
         m_bundles.LoadExternalBundle(
             id,
-            [this](const std::string& loaded, const Archive&, int bytes, TimeSpan) { m_outcomes.push_back(fmt::format("{} {}", loaded, bytes)); },
+            [this](const std::string& loaded, const Archive&, int bytes, TimeSpan) {
+                m_outcomes.push_back(fmt::format("{} {}", loaded, bytes));
+            },
             [this](const std::string&, float progress) { m_progress = progress; },
             [this](const std::string&, const std::string& error) { m_outcomes.push_back("error: " + error); });
     }
@@ -146,7 +150,8 @@ TEST_F(Bundles, ANewDownloadSilentlyReplacesTheRunningOneAndMayStartInACallback)
 TEST_F(Bundles, AnIdCannotLeaveItsFolderOrChangeTheAddress) {
     WriteFile(runtime().dataFolder() / "profile.dat", "precious");
     std::filesystem::create_directory(runtime().dataFolder() / "BundleCache");
-    for (const char* id : {"../profile.dat", "../AssetBundles/packed", "..", ".", "/etc/passwd", "a?b", "a#b", "%2e", ""}) {
+    for (const char* id :
+         {"../profile.dat", "../AssetBundles/packed", "..", ".", "/etc/passwd", "a?b", "a#b", "%2e", ""}) {
         EXPECT_EQ(m_bundles.LoadEmbeddedBundle(id), nullptr) << id;
         EXPECT_THAT(Fetch(id), HasSubstr("is not a bundle id"));
         m_bundles.ClearCache(id);
@@ -157,7 +162,8 @@ TEST_F(Bundles, AnIdCannotLeaveItsFolderOrChangeTheAddress) {
 
 TEST_F(Bundles, APackedBundleLoadsAgainAfterTheCacheIsCleared) {
     Fetch("world");
-    for (const auto& clear : std::vector<std::function<void()>>{[&] { m_bundles.ClearCache("world"); }, [&] { m_bundles.ClearCache(); }}) {
+    for (const auto& clear :
+         std::vector<std::function<void()>>{[&] { m_bundles.ClearCache("world"); }, [&] { m_bundles.ClearCache(); }}) {
         ASSERT_TRUE(m_bundles.LoadEmbeddedBundle("packed"));
         clear();
         EXPECT_EQ(level(), Json());
@@ -168,7 +174,8 @@ TEST_F(Bundles, APackedBundleLoadsAgainAfterTheCacheIsCleared) {
 
 TEST_F(Bundles, UnreadableEntriesGiveNothingAndSourceFilesComeFirst) {
     m_bundles.LoadEmbeddedBundle("packed");
-    EXPECT_FALSE(m_bundles.LoadJSON("Broken.json") || m_bundles.LoadJSON("Absent.json") || m_bundles.LoadImage("Absent"));
+    EXPECT_FALSE(m_bundles.LoadJSON("Broken.json") || m_bundles.LoadJSON("Absent.json") ||
+                 m_bundles.LoadImage("Absent"));
 
     Pack("source/Level001.json", R"("edited")");
     m_bundles.SetSourceFolder(m_resources / "source");

@@ -39,17 +39,16 @@ TEST_F(Configuration, OnlyAReadableFileCountsAsLoaded) {
 }
 
 TEST_F(Configuration, EveryValueConvertsToEveryPlainType) {
-    const std::tuple<const char*, int, float, bool, const char*> cases[] = {
-        {"-2.75", -2, -2.75f, true, "-2.75"},
-        {"0", 0, 0, true, "0"},
-        {"20.0", 20, 20, true, "20"},
-        {R"(" +1.5e1 ")", 15, 15, true, " +1.5e1 "},
-        {R"("12 apples")", 0, 0, true, "12 apples"},
-        {R"(" FALSE ")", 0, 0, false, " FALSE "},
-        {R"("")", 0, 0, false, ""},
-        {"true", 0, 0, true, "True"},
-        {"false", 0, 0, false, "False"},
-        {"[1]", 0, 0, false, ""}};
+    const std::tuple<const char*, int, float, bool, const char*> cases[] = {{"-2.75", -2, -2.75f, true, "-2.75"},
+                                                                            {"0", 0, 0, true, "0"},
+                                                                            {"20.0", 20, 20, true, "20"},
+                                                                            {R"(" +1.5e1 ")", 15, 15, true, " +1.5e1 "},
+                                                                            {R"("12 apples")", 0, 0, true, "12 apples"},
+                                                                            {R"(" FALSE ")", 0, 0, false, " FALSE "},
+                                                                            {R"("")", 0, 0, false, ""},
+                                                                            {"true", 0, 0, true, "True"},
+                                                                            {"false", 0, 0, false, "False"},
+                                                                            {"[1]", 0, 0, false, ""}};
     for (const auto& [json, integer, number, flag, text] : cases) {
         SCOPED_TRACE(json);
         Load(fmt::format(R"({{"key": {}}})", json));

@@ -58,7 +58,8 @@ TEST(JSONUtils, PlainValuesHoldWholeNumbersAsIntegers) {
 }
 
 TEST(Base32, EncodesBytesAndNumbers) {
-    for (const auto& [bytes, text] : {std::pair{"", ""}, {"\xff", "zw======"}, {"abc", "c5h66==="}, {"hello", "d1jprv3f"}}) {
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"\xff", "zw======"}, {"abc", "c5h66==="}, {"hello", "d1jprv3f"}}) {
         EXPECT_EQ(Base32::FromBytes(bytes), text);
         EXPECT_EQ(Base32::ToBytes(text), bytes);
     }
@@ -74,7 +75,12 @@ TEST(Base32, EncodesBytesAndNumbers) {
 
 TEST(Easing, EveryCurveHasItsPublishedShape) {
     // The values at 30% and 70% of the time, in the order of the enumeration.
-    constexpr std::pair<float, float> EXPECTED[] = {{0.0900, 0.4900}, {0.5100, 0.9100}, {0.1800, 0.8200}, {0.0270, 0.3430}, {0.6570, 0.9730}, {0.1080, 0.8920}, {0.1090, 0.5460}, {0.4540, 0.8910}, {0.2061, 0.7939}, {0.0078, 0.1250}, {0.8750, 0.9922}, {0.0312, 0.9688}, {0.0461, 0.2859}, {0.7141, 0.9539}, {0.1000, 0.9000}, {-0.0039, 0.1250}, {0.8750, 1.0039}, {0.0239, 0.9761}, {-0.0802, 0.0929}, {0.9071, 1.0802}, {-0.0788, 1.0788}, {0.0694, 0.3194}, {0.6806, 0.9306}, {0.0450, 0.9550}, {0.3000, 0.7000}};
+    constexpr std::pair<float, float> EXPECTED[] = {
+        {0.0900, 0.4900},  {0.5100, 0.9100}, {0.1800, 0.8200}, {0.0270, 0.3430},  {0.6570, 0.9730},
+        {0.1080, 0.8920},  {0.1090, 0.5460}, {0.4540, 0.8910}, {0.2061, 0.7939},  {0.0078, 0.1250},
+        {0.8750, 0.9922},  {0.0312, 0.9688}, {0.0461, 0.2859}, {0.7141, 0.9539},  {0.1000, 0.9000},
+        {-0.0039, 0.1250}, {0.8750, 1.0039}, {0.0239, 0.9761}, {-0.0802, 0.0929}, {0.9071, 1.0802},
+        {-0.0788, 1.0788}, {0.0694, 0.3194}, {0.6806, 0.9306}, {0.0450, 0.9550},  {0.3000, 0.7000}};
     for (int number = 0; const auto& [early, late] : EXPECTED) {
         SCOPED_TRACE(number);
         const auto at = [type = static_cast<EasingType>(number++)](float time) {

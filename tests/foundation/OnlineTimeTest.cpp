@@ -50,9 +50,12 @@ TEST_F(OnlineTime, RecoversTenSecondsAfterAnyFailureAndKeepsTheLastGoodTimeMeanw
 
     const auto packed = [](const std::string& json) { return CannedServer::Reply(200, EncodeBase64(Gzip(json))); };
     const std::string json = R"({"data": {"servertime": "2031-01-01 00:00:00.000000"}})";
-    const std::string answers[] = {"", CannedServer::Reply(503, platform::EncodeTimeAnswer(NOON)),
-                                   CannedServer::Reply(200, json), packed(std::string(5000, ' ') + json),
-                                   packed(R"({"data": {"servertime": "2031-01-01 00:00:00"}})"), packed("{}")};
+    const std::string answers[] = {"",
+                                   CannedServer::Reply(503, platform::EncodeTimeAnswer(NOON)),
+                                   CannedServer::Reply(200, json),
+                                   packed(std::string(5000, ' ') + json),
+                                   packed(R"({"data": {"servertime": "2031-01-01 00:00:00"}})"),
+                                   packed("{}")};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
         m_server.Answer(answer);

@@ -74,14 +74,17 @@ protected:
 
     static Profile& profile() { return Profile::instance(); }
     static fs::path File(std::string suffix = "") { return runtime().dataFolder() / ("profile.dat" + suffix); }
-    static std::string Encipher(std::string_view json) { return EncodeBase64(EncryptAes128Ecb(json, DecodeHex(PROFILE_KEY))); }
+    static std::string Encipher(std::string_view json) {
+        return EncodeBase64(EncryptAes128Ecb(json, DecodeHex(PROFILE_KEY)));
+    }
     static Json Stored() { return ParseJson(DecryptAes128Ecb(DecodeBase64(ReadFile(File())), DecodeHex(PROFILE_KEY))); }
     static void Load(std::string_view json) {
         WriteFile(File(), Encipher(json));
         profile().Load();
     }
     static std::string OpenSsl(std::string direction, std::string_view input) {
-        support::Process openssl({"openssl", "enc", direction, "-aes-128-ecb", "-a", "-A", "-K", std::string(PROFILE_KEY)}, input);
+        support::Process openssl(
+            {"openssl", "enc", direction, "-aes-128-ecb", "-a", "-A", "-K", std::string(PROFILE_KEY)}, input);
         EXPECT_EQ(openssl.Wait(), 0) << openssl.errors();
         return openssl.output();
     }
@@ -159,7 +162,10 @@ TEST_F(ProfileFile, ASaveIsAllOrNothingWhicheverFileOperationFails) {
 
 TEST_F(ProfileFile, EachUnloadableFileIsKeptAsideAndTheProfileStartsAfresh) {
     support::ExpectWarning("Could not load profile: ");
-    const std::string damaged[] = {"", Encipher(FULL_PROFILE).substr(0, 101), Encipher("[1]"), Encipher("{"),
+    const std::string damaged[] = {"",
+                                   Encipher(FULL_PROFILE).substr(0, 101),
+                                   Encipher("[1]"),
+                                   Encipher("{"),
                                    EncodeBase64(EncryptAes128Ecb(FULL_PROFILE, Bytes(16, 'k'))),
                                    Encipher(R"({"player": {"coins": 7}, "tournament": {"endTime": "2026-01-01"}})")};
     for (const std::string& content : damaged) {

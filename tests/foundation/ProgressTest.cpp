@@ -28,7 +28,8 @@ std::vector<std::string> OpenWorlds(const ProfileProgress& progress) {
     for (const GameMode mode : GAME_MODES) {
         for (const auto& [id, world] : progress[mode].worlds()) {
             if (world != ProfileProgress::World())
-                open.push_back(fmt::format("{} {} {} {}", ModeName(mode), id, ProfileProgress::EncodeStatus(world.status), world.level));
+                open.push_back(fmt::format("{} {} {} {}", ModeName(mode), id,
+                                           ProfileProgress::EncodeStatus(world.status), world.level));
         }
     }
     return open;

@@ -102,10 +102,10 @@ TEST_F(Sound, OnlyAnEffectThatEndsByItselfCallsBack) {
     SoundEffect* encore = nullptr;
     SceneObject& follower = m_stage.root().CreateChild("Follower");
     const SoundOptions options{.attach = follower, .volume = 0.5f, .onFinished = [&](SoundEffect& effect) {
-        ++finished;
-        effect.Stop();
-        encore = sounds.Play("free");
-    }};
+                                   ++finished;
+                                   effect.Stop();
+                                   encore = sounds.Play("free");
+                               }};
     Ref<SoundEffect> stopped = sounds.Play("free", options);
     EXPECT_EQ(sounds.Play("free", options)->volume(), 0.125f);
     SoundEffect::Clear(stopped);

@@ -27,7 +27,10 @@ protected:
 TEST_F(Strings, TheProfileChoosesTheLanguageOrElseTheSystemOrElseTheIndex) {
     const std::array<const char*, 4> cases[] = {
         // The profile's, the system's, the one loaded, the profile's afterwards.
-        {"", "de_CH", "de", "de"}, {"", "ja_JP", "en", "en"}, {"en", "de_CH", "en", "en"}, {"xx", "de_CH", "en", "xx"}};
+        {"", "de_CH", "de", "de"},
+        {"", "ja_JP", "en", "en"},
+        {"en", "de_CH", "en", "en"},
+        {"xx", "de_CH", "en", "xx"}};
     for (const auto& [stored, system, loaded, kept] : cases) {
         chosen() = stored;
         Shared<Locale>() = Locale(system);
@@ -76,10 +79,11 @@ TEST_F(Strings, LabelsFollowTheLanguageEvenIfHiddenOrOlderThanTheManager) {
 
 TEST(CompositeFormat, FillsWhatItCanAndLeavesTheRest) {
     const FormatArgument arguments[] = {1234, -7, 2.5, "{0}"};
-    const std::pair<const char*, const char*> cases[] = {
-        {"{1} {0} {1}", "-7 1234 -7"}, {"{0:n0} {2:N2} {2:F3} {2}", "1.234 2,50 2,500 2,5"},
-        {"{1:D2} {0:x4} {0:X}", "-07 04d2 4D2"}, {"{{{0}}} {{1}} {3}", "{1234} {1} {0}"},
-        {"{4} {x} {} } {0", "{4} {x} {} } {0"}};
+    const std::pair<const char*, const char*> cases[] = {{"{1} {0} {1}", "-7 1234 -7"},
+                                                         {"{0:n0} {2:N2} {2:F3} {2}", "1.234 2,50 2,500 2,5"},
+                                                         {"{1:D2} {0:x4} {0:X}", "-07 04d2 4D2"},
+                                                         {"{{{0}}} {{1}} {3}", "{1234} {1} {0}"},
+                                                         {"{4} {x} {} } {0", "{4} {x} {} } {0"}};
     for (const auto& [pattern, text] : cases)
         EXPECT_EQ(CompositeFormat(pattern, arguments, Locale("de_DE")), text);
 }

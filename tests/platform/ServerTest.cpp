@@ -16,7 +16,9 @@ namespace {
 
 class Serving : public testing::Test {
 protected:
-    HttpRequest Get(const std::string& path) { return support::Finish(m_client, m_client.Get(m_server.address() + path)); }
+    HttpRequest Get(const std::string& path) {
+        return support::Finish(m_client, m_client.Get(m_server.address() + path));
+    }
     HttpRequest Post(const std::string& path, const std::string& body) {
         return support::Finish(m_client, m_client.Post(m_server.address() + path, body));
     }
@@ -52,7 +54,8 @@ TEST_F(Serving, RefusesAPortThatIsTaken) {
 
 TEST_F(Serving, KeepsWellFormedEventsWithoutTheirReceipts) {
     EXPECT_TRUE(Post("/collect", R"({"eventList": [{"eventName": "a", "userID": "u"}, {"eventName": "b\n",
-        "eventParams": {"transactionReceipt": "r", "items": [{"receipt": "r", "amount": 2}]}}]})").succeeded());
+        "eventParams": {"transactionReceipt": "r", "items": [{"receipt": "r", "amount": 2}]}}]})")
+                    .succeeded());
     for (const char* body : {"garbage", "[]", "{}", R"({"eventList": [{"eventName": "c"}, 5]})"})
         EXPECT_EQ(Post("/collect", body).status(), 400) << body;
 

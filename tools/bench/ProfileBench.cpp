@@ -30,7 +30,8 @@ void SavingProfile(benchmark::State& state) {
     bench::Workbench bench;
     Profile& profile = Profile::instance();
     for (int i = 0; i < 250; ++i)
-        profile.progress()[GAME_MODES[i % 4]].GetOrAdd(fmt::format("someWorld{}", i)) = {ProfileProgress::Status::COMPLETED, 25};
+        profile.progress()[GAME_MODES[i % 4]].GetOrAdd(fmt::format("someWorld{}", i)) = {
+            ProfileProgress::Status::COMPLETED, 25};
     profile.Save();
     const std::filesystem::path folder = bench.runtime().dataFolder();
     const Bytes content = ReadFile(folder / "profile.dat");
