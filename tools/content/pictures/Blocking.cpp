@@ -27,7 +27,7 @@ Footing FootingIn(Habitat habitat) {
 Figure Dress(Composition& picture, const Subject& subject, const Zone& zone) {
     const Scene& scene = *picture.cast().scene;
     Figure figure = picture.MakeFigure(subject, FootingIn(zone.habitat));
-    figure.look.lit /= 2;
+    figure.look.lit /= 3;
     figure.cover = scene.cover;
     if (subject.head && !scene.hats.empty())
         figure.hat = Pick(scene.hats, picture.random());
