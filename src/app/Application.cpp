@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Components.h"
+#include "app/OutsideServices.h"
 #include "authoring/Components.h"
 #include "engagement/Components.h"
 #include "engine/io/Device.h"
@@ -74,6 +75,7 @@ Application::Application(Clock& clock, Options options)
     : m_options(WithFolders(std::move(options))), m_runtime(clock, RuntimeOptions(m_options)) {
     Provide(std::make_shared<Options>(m_options));
     Deploy();
+    ProvideOutsideServices(m_options);
     foundation::Config::instance().SetFileAdditions(m_options.configOverrides);
     RegisterAllComponents(m_runtime.templates().components());
 }

@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/managers/InitializationManager.h"
 #include "foundation/profile/Profile.h"
+#include "services/Plugins.h"
 #include "ui/menus/ScreenManager.h"
 
 #include <array>
@@ -61,6 +62,7 @@ void Loader::SetState(State state) {
     switch (state) {
     case State::LOADING_CONFIG: Config::instance().Load(); break;
     case State::LOADING_PROFILE: StartSession(); break;
+    case State::INITIALIZING_PLUGINS: services::StartPlugins(); break;
     case State::LOADING_MAIN: m_mainLoadingStatus = runtime().LoadSceneAsync(MAIN_SCENE); break;
     case State::INITIALIZING_MANAGERS: InitializationManager::instance().Init(); break;
     case State::DONE:

@@ -1,3 +1,4 @@
+#include "content/ads/HouseAds.h"
 #include "content/assets/Assets.h"
 #include "content/sounds/Sounds.h"
 #include "content/worlds/Worlds.h"
@@ -35,6 +36,7 @@ void Build(const Options& options) {
     content::CopyResources(project);
     content::BuildArt(project);
     content::BuildSounds(project);
+    content::BuildHouseAds(project);
     if (!options.skipWorlds)
         content::BuildWorlds(project);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "engine/time/DateTime.h"
 #include "foundation/managers/ManagerBase.h"
 #include "platform/ads/AdService.h"
@@ -11,9 +10,7 @@
 namespace services {
 
 /// Decides whether and when an ad may show, and keeps the music silent while a full-screen one does.
-class AdvertisingManager : public foundation::ManagerBase,
-                           public engine::Singleton<AdvertisingManager>,
-                           private ui::InputBlocker {
+class AdvertisingManager : public foundation::Manager<AdvertisingManager>, private ui::InputBlocker {
 public:
     enum class State { IDLE, INTERSTITIAL, REWARDED_VIDEO };
     using Callback = std::function<void(const platform::AdShow&)>;
@@ -61,7 +58,6 @@ public:
     void SetShowInterstitialOnResume(bool show) { m_showInterstitialOnResume = show; }
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnApplicationPause(bool paused) override;
     bool blocksInput() const override { return fullScreenAdShowing(); }
 

@@ -13,7 +13,8 @@ public:
 private:
     void Configure(engine::Properties& properties) override;
     void OnEnabled() override;
-    void Update(const engine::FrameTime& time) override;
+    void Update(const engine::FrameTime&) override { FollowBanner(); }
+    void FollowBanner();
 
     float m_offset = 130;
     bool m_visible = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 
 #include <functional>
@@ -8,7 +7,7 @@
 namespace services {
 
 /// Shows the wall of offers that earn coins, and keeps what was earned in the profile until a screen claims it.
-class FyberOfferWallManager : public foundation::ManagerBase, public engine::Singleton<FyberOfferWallManager> {
+class FyberOfferWallManager : public foundation::Manager<FyberOfferWallManager> {
 public:
     enum class State { INITIAL, READY, SHOWING, WAITING_FOR_CONSENT };
     using Callback = std::function<void()>;
@@ -30,7 +29,6 @@ public:
     int ClaimReward();
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnEnabled() override;
     void OnApplicationPause(bool paused) override;
     void Update(const engine::FrameTime& time) override;

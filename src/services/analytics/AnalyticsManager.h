@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 #include "services/analytics/AnalyticsLoggerBase.h"
 
@@ -9,7 +8,7 @@
 namespace services {
 
 /// Takes every report of what the player does, and hands it to the loggers on the objects below its own.
-class AnalyticsManager : public foundation::ManagerBase, public engine::Singleton<AnalyticsManager> {
+class AnalyticsManager : public foundation::Manager<AnalyticsManager> {
 public:
     struct Events {
         engine::Event<> OnInitialized;
@@ -36,10 +35,9 @@ public:
                            engine::Json parameters);
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnApplicationQuit() override;
-    template <typename Report>
-    void Dispatch(std::string_view eventID, engine::Json& parameters, Report report);
+    template <typename Deliver>
+    void Dispatch(std::string_view eventID, engine::Json& parameters, Deliver deliver);
 
     std::vector<engine::Ref<AnalyticsLoggerBase>> m_loggers;
     bool m_tracking = false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "engine/time/DateTime.h"
 #include "foundation/managers/ManagerBase.h"
 #include "platform/notifications/NotificationScheduler.h"
@@ -10,7 +9,7 @@
 namespace services {
 
 /// Has reminders pending only while the game is in the background, and queues those that the player opens.
-class NotificationManager : public foundation::ManagerBase, public engine::Singleton<NotificationManager> {
+class NotificationManager : public foundation::Manager<NotificationManager> {
 public:
     enum class Type {
         SHORT_FIRST_SESSION,
@@ -45,7 +44,6 @@ public:
     std::queue<platform::LocalNotification>& notifications() { return m_notifications; }
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnEnabled() override;
     void OnApplicationPause(bool paused) override;
 

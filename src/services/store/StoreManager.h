@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 #include "platform/billing/Product.h"
 
@@ -14,7 +13,7 @@ class Text;
 namespace services {
 
 /// The game's side of the store: registers the catalogue, starts purchases and has the completed ones applied.
-class StoreManager : public foundation::ManagerBase, public engine::Singleton<StoreManager> {
+class StoreManager : public foundation::Manager<StoreManager> {
 public:
     /// A second base for the components, on or below the manager's object, that apply completed purchases.
     class IPurchaseHandler {
@@ -52,7 +51,6 @@ public:
     void PurchaseBehindOverlay(std::string_view id, PurchaseCallback onFinished);
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnInitialized(const platform::ProductCollection& products);
     void ProcessPurchase(const platform::Product& product);
     void FinishPurchase(bool success, const platform::Product& product);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "foundation/managers/ManagerBase.h"
 #include "platform/billing/Product.h"
 
 namespace services {
 
 /// Records VIP membership and full access, pays the members' daily coins and times the offers made to everyone else.
-class VIPManager : public foundation::ManagerBase, public engine::Singleton<VIPManager> {
+class VIPManager : public foundation::Manager<VIPManager> {
 public:
     static constexpr std::string_view VIP_PRODUCT_ID = "vip";
     static constexpr std::string_view FULL_ACCESS_PRODUCT_ID = "fullAccess";
@@ -16,7 +15,7 @@ public:
     static bool member();
     static int dailyCoinReward();
 
-    void Init() override {}
+    void Init() override { SetInitialized(); }
 
     /// Pays a subscriber's bonus if it is due.
     bool HandleCoinsBonus();
@@ -24,7 +23,6 @@ public:
     bool HandleSalePoint();
 
 private:
-    void OnCreated() override { RegisterInstance(); }
     void OnEnabled() override;
     void RecordPurchase(const platform::Product& product);
 };

@@ -1,0 +1,30 @@
+#include "app/OutsideServices.h"
+
+#include "engine/core/Shared.h"
+#include "foundation/strings/StringManager.h"
+#include "platform/IdentityService.h"
+#include "platform/ads/HouseAds.h"
+#include "platform/ads/HouseOfferWall.h"
+#include "platform/billing/SandboxBilling.h"
+#include "platform/notifications/SilentNotificationScheduler.h"
+#include "platform/shell/Shell.h"
+
+using namespace engine;
+using namespace platform;
+
+namespace app {
+
+void ProvideOutsideServices(const Options& options) {
+    Provide<AdService>(std::make_shared<HouseAds>());
+    Provide<OfferWallService>(std::make_shared<HouseOfferWall>());
+    Provide<BillingService>(
+        std::make_shared<SandboxBilling>([](std::string_view id) { return foundation::Localize(id); }));
+    Provide<IdentityService>(std::make_shared<LocalIdentityService>());
+    Provide<NotificationScheduler>(std::make_shared<SilentNotificationScheduler>());
+    if (options.opensPrograms)
+        Provide<Shell>(std::make_shared<DesktopShell>());
+    else
+        Provide<Shell>(std::make_shared<SilentShell>());
+}
+
+} // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/billing/BillingService.h"
+
+#include <functional>
+
+namespace platform {
+
+/// A store that takes no money. Its prices are in "JSON/SandboxStore.json"; what is not listed there is not for sale.
+class SandboxBilling : public BillingService {
+public:
+    /// Gives the text of an id in the player's language.
+    using Translate = std::function<std::string(std::string_view id)>;
+
+    explicit SandboxBilling(Translate translate) : m_translate(std::move(translate)) {}
+
+    void Initialize(const std::vector<ProductDefinition>& catalog) override;
+    void Purchase(const Product& product) override;
+
+private:
+    struct Listing {
+        std::string titleID;
+        std::string icon;
+    };
+
+    void Settle(Product product, bool bought);
+
+    Translate m_translate;
+    std::map<std::string, Listing> m_listings;
+};
+
+} // namespace platform

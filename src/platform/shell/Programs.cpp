@@ -1,0 +1,94 @@
+#include "platform/shell/Programs.h"
+
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr const char* NOWHERE = "/dev/null";
+
+/// A child that inherits neither our open files nor the signals we block or ignore.
+class Spawner {
+public:
+    Spawner(const char* outputFile, const char* errorFile) {
+        posix_spawn_file_actions_init(&m_files);
+        posix_spawn_file_actions_addopen(&m_files, STDIN_FILENO, NOWHERE, O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&m_files, STDOUT_FILENO, outputFile, O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&m_files, STDERR_FILENO, errorFile, O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addclosefrom_np(&m_files, STDERR_FILENO + 1);
+
+        posix_spawnattr_init(&m_attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&m_attributes, &signals);
+        sigaddset(&signals, SIGPIPE);
+        posix_spawnattr_setsigdefault(&m_attributes, &signals);
+    }
+    ~Spawner() {
+        posix_spawnattr_destroy(&m_attributes);
+        posix_spawn_file_actions_destroy(&m_files);
+    }
+    Spawner(const Spawner&) = delete;
+    Spawner& operator=(const Spawner&) = delete;
+
+    pid_t Spawn(CommandLine command, short flags) {
+        // A NUL would silently cut its argument short.
+        const auto holdsNul = [](const std::string& argument) { return argument.find('\0') != std::string::npos; };
+        if (command.empty() || std::ranges::any_of(command, holdsNul))
+            throw std::invalid_argument("not a valid command line");
+
+        std::vector<char*> arguments;
+        for (std::string& argument : command)
+            arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+
+        posix_spawnattr_setflags(&m_attributes, flags | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t child = 0;
+        if (const int error = posix_spawnp(&child, arguments[0], &m_files, &m_attributes, arguments.data(), environ))
+            throw std::system_error(error, std::generic_category(), "cannot start " + command[0]);
+        return child;
+    }
+
+private:
+    posix_spawn_file_actions_t m_files;
+    posix_spawnattr_t m_attributes;
+};
+
+int WaitForExit(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return EXIT_FAILURE;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+void StartProgram(const CommandLine& command) {
+    // In a process group of its own, it survives an interrupt of the game in the terminal.
+    const pid_t child = Spawner(NOWHERE, NOWHERE).Spawn(command, POSIX_SPAWN_SETPGROUP);
+    std::thread(WaitForExit, child).detach();
+}
+
+ProgramResult RunProgram(const CommandLine& command) {
+    // Unlike pipes, files never fill up and stall the program.
+    const engine::TemporaryFolder folder;
+    const auto output = folder / "output";
+    const auto errors = folder / "errors";
+    const int exitCode = WaitForExit(Spawner(output.c_str(), errors.c_str()).Spawn(command, 0));
+    return {exitCode, engine::ReadFile(output), engine::ReadFile(errors)};
+}
+
+} // namespace platform

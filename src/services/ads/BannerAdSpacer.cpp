@@ -1,0 +1,37 @@
+#include "services/ads/BannerAdSpacer.h"
+
+#include "engine/templates/Properties.h"
+#include "services/ads/AdvertisingManager.h"
+
+using namespace engine;
+
+namespace services {
+
+void BannerAdSpacer::SetVisible(bool visible) {
+    m_visible = visible;
+
+    Placement placement = object().placement();
+    const float bottom = placement.anchoredPosition.y - placement.sizeDelta.y * placement.pivot.y;
+    const float lift = (visible ? m_offset : 0) - bottom;
+    placement.sizeDelta.y -= lift;
+    placement.anchoredPosition.y += lift * (1 - placement.pivot.y);
+    object().SetPlacement(placement);
+}
+
+void BannerAdSpacer::Configure(Properties& properties) {
+    properties.Read("offset", m_offset);
+}
+
+void BannerAdSpacer::OnEnabled() {
+    ListenWhileEnabled(Shared<platform::AdService>().OnAdsRemoved, [this] { SetVisible(false); });
+    ListenWhileEnabled(AdvertisingManager::events().OnBannerShown, [this] { SetVisible(true); });
+    FollowBanner();
+}
+
+void BannerAdSpacer::FollowBanner() {
+    const AdvertisingManager* ads = AdvertisingManager::FindInstance();
+    if (ads && ads->bannerShowing() != m_visible)
+        SetVisible(ads->bannerShowing());
+}
+
+} // namespace services

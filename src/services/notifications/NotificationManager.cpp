@@ -1,0 +1,92 @@
+#include "services/notifications/NotificationManager.h"
+
+#include "engine/Runtime.h"
+#include "engine/time/Clock.h"
+#include "foundation/config/Config.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/strings/StringManager.h"
+
+#include <array>
+
+using namespace engine;
+using namespace foundation;
+using namespace platform;
+
+namespace services {
+namespace {
+
+struct Kind {
+    std::string_view name;
+    /// What the ids of its title and body begin with.
+    std::string_view texts;
+};
+
+/// Indexed by type.
+constexpr std::array<Kind, 10> KINDS{{
+    {"short-first-session", "come-back-reward"},
+    {"daily-puzzle-silver", "daily-puzzle-silver"},
+    {"daily-puzzle-gold", "daily-puzzle-gold"},
+    {"weekly-puzzle-piece", "weekly-picture-piece"},
+    {"weekly-puzzle-new-picture", "weekly-picture-new"},
+    {"come-back", "come-back"},
+    {"come-back-reward", "come-back-reward"},
+    {"tournament-started", "tournament-started"},
+    {"tournament-about-to-end", "tournament-about-to-end"},
+    {"tournament-ended", "tournament-ended"},
+}};
+
+NotificationScheduler& scheduler() {
+    return Shared<NotificationScheduler>();
+}
+
+std::string TextOf(const Kind& kind, std::string_view part) {
+    return Localize(fmt::format("{}-notification-{}", kind.texts, part));
+}
+
+} // namespace
+
+DateTime NotificationManager::GetNotificationDate(DateTime date) {
+    const int minHour = Config::instance().GetValue("notifications.minHour", 0);
+    const int maxHour = Config::instance().GetValue("notifications.maxHour", 0);
+    const DateTime opening = date.date().AddHours(minHour);
+    if (date.hour() < minHour)
+        return opening;
+    return date.hour() < maxHour ? date : opening.AddDays(1);
+}
+
+DateTime NotificationManager::GetNotificationDate(TimeSpan delay) {
+    return GetNotificationDate(runtime().clock().now() + delay);
+}
+
+void NotificationManager::Init() {
+    scheduler().ClearDelivered();
+    scheduler().CancelPending();
+    SetInitialized();
+}
+
+void NotificationManager::ScheduleNotification(DateTime date, Type type, int reward, Repeat repeat) {
+    const TimeSpan delay = date - runtime().clock().now();
+    if (delay < TimeSpan())
+        return;
+    const Kind& kind = KINDS.at(static_cast<std::size_t>(type));
+    Log::CatchErrors("Could not schedule a notification", [&] {
+        scheduler().Schedule(delay, {.title = TextOf(kind, "title"),
+                                     .body = TextOf(kind, "body"),
+                                     .userInfo = {{"name", kind.name}, {"reward", reward}},
+                                     .repeat = repeat});
+    });
+}
+
+void NotificationManager::OnEnabled() {
+    ListenWhileEnabled(scheduler().OnOpened, [this](const LocalNotification& opened) { m_notifications.push(opened); });
+}
+
+void NotificationManager::OnApplicationPause(bool paused) {
+    if (!scheduler().started())
+        return;
+    scheduler().CancelPending();
+    if (paused && initialized() && Profile::instance().settings().general.notifications)
+        events().OnRemindersWanted.Raise();
+}
+
+} // namespace services

@@ -1,0 +1,92 @@
+#include "services/store/StorePurchaseHandler.h"
+
+#include "engine/text/Locale.h"
+#include "foundation/config/JSONUtils.h"
+#include "foundation/profile/Profile.h"
+#include "services/ads/AdvertisingManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/Reports.h"
+#include "services/rewards/Coins.h"
+#include "services/store/WorldSeller.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace foundation;
+using namespace platform;
+
+namespace services {
+namespace {
+
+/// The purchase data and its signature; null for a receipt that cannot be read.
+Json ReadPayload(const std::string& receipt) {
+    try {
+        return ParseJson(ParseJson(receipt).at("Payload").get<std::string>());
+    } catch (const std::exception&) {
+        // The parser's message quotes the receipt, so it is not logged.
+        return {};
+    }
+}
+
+Json RealCurrency(double amount, std::string_view currency) {
+    const std::string code = Locale("C").ToUpper(currency);
+    const int minorUnits = JSONUtils::AsInt(std::round(amount * std::pow(10, Locale::CurrencyDecimals(code))));
+    return {{"realCurrency", {{"realCurrencyAmount", minorUnits}, {"realCurrencyType", code}}}};
+}
+
+void ReportPurchase(const Product& product, const Goods& received) {
+    const Json payload = ReadPayload(product.receipt);
+    Json parameters = WithBalances({
+        {"transactionName", "IAP"},
+        {"transactionType", "PURCHASE"},
+        {"transactionID", product.transactionID},
+        {"transactionServer", "GOOGLE"},
+        {"transactionReceipt", JSONUtils::AsText(JSONUtils::Member(payload, "json"))},
+        {"transactionReceiptSignature", JSONUtils::AsText(JSONUtils::Member(payload, "signature"))},
+    });
+    // Starting a subscription is reported as costing nothing.
+    parameters["productsSpent"] =
+        RealCurrency(received.type == "vip" ? 0 : product.price.amount, product.price.currency);
+    parameters["productsReceived"] = received.ToProducts();
+    AnalyticsManager::instance().ReportEvent("transaction", std::move(parameters));
+}
+
+/// Gives the player the payout, and says what that was.
+Goods Deliver(const Product& product, const Payout& payout) {
+    using enum Payout::Type;
+    ProfilePlayer& player = Profile::instance().player();
+
+    if (payout.Is(CURRENCY, "coins")) {
+        const int coins = ToCoins(payout.quantity);
+        player.AddCoins(coins);
+        return Goods::Coins(coins);
+    }
+    if (payout.Is(ITEM, "removeAds")) {
+        player.adsRemoved = true;
+        AdvertisingManager::instance().RefreshAdsEnabled();
+        return Goods::Item(payout.subType, payout.subType);
+    }
+    // The VIP manager records these two when it hears of the purchase.
+    if (payout.Is(ITEM, "vip") || payout.Is(ITEM, "fullAccess"))
+        return Goods::Item(payout.subType, payout.subType);
+
+    if (WorldSeller* seller = FindShared<WorldSeller>(); seller && payout.Is(ITEM, "world-basic")) {
+        if (const auto worldID = seller->UnlockWorldSoldAs(product.id()))
+            return Goods::Item("worldUnlocked", *worldID);
+    }
+    return {};
+}
+
+} // namespace
+
+void StorePurchaseHandler::Apply(const Product& product) {
+    for (const Payout& payout : product.definition.payouts) {
+        const Goods received = Deliver(product, payout);
+        if (received.empty())
+            continue;
+        Profile::instance().Save();
+        ReportPurchase(product, received);
+    }
+}
+
+} // namespace services
