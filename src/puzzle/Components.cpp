@@ -1,9 +1,30 @@
 #include "puzzle/Components.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "puzzle/board/Board.h"
+#include "puzzle/board/Tile.h"
+#include "puzzle/hints/HintPiece.h"
+#include "puzzle/hints/Hints.h"
+#include "puzzle/level/Level.h"
+#include "puzzle/pieces/Palette.h"
+#include "puzzle/pieces/PaletteSlot.h"
+#include "puzzle/pieces/Piece.h"
+#include "puzzle/worlds/DailyPuzzleManager.h"
+#include "puzzle/worlds/LevelManager.h"
 
 namespace puzzle {
 
-void RegisterComponents(engine::ComponentRegistry&) {}
+void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Board>("Board");
+    registry.Add<Tile>("Tile");
+    registry.Add<HintPiece>("HintPiece");
+    registry.Add<Hints>("Hints");
+    registry.Add<Level>("Level");
+    registry.Add<Palette>("Palette");
+    registry.Add<PaletteSlot>("PaletteSlot");
+    registry.Add<Piece>("Piece");
+    registry.Add<DailyPuzzleManager>("DailyPuzzleManager");
+    registry.Add<LevelManager>("LevelManager");
+}
 
 } // namespace puzzle

@@ -187,6 +187,11 @@ void Driver::TapAt(Vec2 point) {
 
 void Driver::Drag(Vec2 from, Vec2 to) {
     Press(from);
+    DragTo(to);
+}
+
+void Driver::DragTo(Vec2 to) {
+    const Vec2 from = m_pointer;
     for (int frame = 1; frame <= DRAG_FRAMES; ++frame)
         MoveTo(Lerp(from, to, static_cast<float>(frame) / DRAG_FRAMES));
     Step(DRAG_REST_FRAMES);

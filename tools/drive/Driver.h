@@ -96,6 +96,11 @@ public:
     /// Into the focused text field.
     void Type(std::string_view text);
 
+    /// Drags a piece of the level on show so that its first cell is over a cell of the board, and lets go.
+    void DragPiece(int index, engine::Vec2i cell);
+    /// Drags each misplaced real piece to its place. Decoys stay where they are, so one may be in the way.
+    void Solve();
+
     /// Sets the clock to a local time such as "2027-01-04T09:00:00".
     void SetTime(std::string_view time);
     /// As minimising and restoring the window.
@@ -111,6 +116,8 @@ private:
     /// Throws while the game is paused.
     engine::Input& input() const;
     void AwaitRequests();
+    /// The rest of a drag whose press has been made.
+    void DragTo(engine::Vec2 to);
 
     Options m_options;
     std::unique_ptr<engine::SteppedClock> m_clock;

@@ -103,6 +103,7 @@ constexpr Command COMMANDS[] = {
     {"pause", [](const Call& call) { call.Ready().Pause(); }},
     {"resume", [](const Call& call) { call.Ready().Resume(); }},
     {"state", State},
+    {"solve", [](const Call& call) { call.Ready().Solve(); }},
     {"tree", Tree},
     {"shot", [](const Call& call) { call.driver.Shot(call.arguments.Name()); }},
 };

@@ -22,6 +22,7 @@ inline constexpr engine::Vec2 CELL_SIZE{CELL_WIDTH, CELL_HEIGHT};
 inline constexpr int DIRECTIONS = 6;
 /// The start direction with which rings and spirals lie about their centre.
 inline constexpr int CONCENTRIC = 4;
+inline constexpr float DEGREES_PER_STEP = 360.0f / DIRECTIONS;
 
 /// By the parity of the column, then by direction.
 inline constexpr std::array<std::array<engine::Vec2i, DIRECTIONS>, 2> NEIGHBOR_OFFSET{{

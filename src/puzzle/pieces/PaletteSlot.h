@@ -14,6 +14,7 @@ public:
 private:
     void Init(int index, const PieceProperties& properties, engine::Vec2i gridSize);
     void OnEnabled() override;
+    void Turn(int rotation);
 
     int m_index = 0;
 };

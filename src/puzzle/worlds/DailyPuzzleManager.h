@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
 #include "engine/time/DateTime.h"
 #include "foundation/managers/ManagerBase.h"
 
@@ -9,7 +8,7 @@
 namespace puzzle {
 
 /// The day's three medal levels: which of bronze, silver and gold comes next, and from when. Times are local.
-class DailyPuzzleManager : public foundation::ManagerBase, public engine::Singleton<DailyPuzzleManager> {
+class DailyPuzzleManager : public foundation::Manager<DailyPuzzleManager> {
 public:
     struct Events {
         /// The player's stars have just reached the threshold.
@@ -44,8 +43,6 @@ public:
     void SkipTimer();
 
 private:
-    void OnCreated() override { RegisterInstance(); }
-
     int m_coinReward = 0;
 };
 

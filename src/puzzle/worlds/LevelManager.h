@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Singleton.h"
-#include "foundation/Mode.h"
+#include "engine/time/TimeSpan.h"
+#include "foundation/GameMode.h"
 #include "foundation/managers/ManagerBase.h"
 #include "puzzle/records/LevelProperties.h"
 #include "puzzle/records/WorldProperties.h"
@@ -17,9 +17,9 @@ namespace puzzle {
 
 /// Knows which worlds exist and which level is being played, reads levels from their bundles, and moves the player's
 /// progress on.
-class LevelManager : public foundation::ManagerBase, public engine::Singleton<LevelManager> {
+class LevelManager : public foundation::Manager<LevelManager> {
 public:
-    using Mode = foundation::Mode;
+    using Mode = foundation::GameMode;
     using Callback = std::function<void()>;
 
     /// Each names a world by its mode and id.
@@ -31,7 +31,7 @@ public:
     };
     static Events& events() { return engine::Shared<Events>(); }
 
-    static Mode ParseMode(std::string_view text);
+    static Mode ParseMode(std::string_view text) { return foundation::ParseMode(text); }
 
     void Init() override;
 
@@ -50,6 +50,7 @@ public:
     void SetWorld(const WorldProperties* world) { m_world = world; }
     /// Null until one is read. The next level that is read replaces it, so copy it to keep it.
     const LevelProperties* level() const { return m_level ? &*m_level : nullptr; }
+    bool hasLevel() const { return m_world && m_level; }
 
     /// Makes a level of the current world the current level. That of a packed world is returned, after `onSuccess`;
     /// otherwise the result is null, and a callback follows the download. A level that is missing, damaged or
@@ -72,30 +73,34 @@ public:
 
 private:
     struct Request {
+        const WorldProperties* world = nullptr;
         int index = 0;
         Callback onSuccess;
         Callback onError;
     };
 
     void OnCreated() override { ReplaceInstance(); }
-    void LoadWorlds(Mode mode);
-    void UnlockWorlds();
+    void LoadWorlds(Mode mode, const engine::Json& catalog);
+    /// Finished worlds give back the storage of their downloads.
     void TrimCachedWorlds() const;
 
     bool ReadRequestedLevel();
-    void Download();
     void Answer(bool success) const;
+    void Download();
+    void OnAssetBundleLoaded(const std::string& bundle, int bytes, engine::TimeSpan duration);
+    void OnAssetBundleError(const std::string& bundle, const std::string& error);
+    void ReportDownload(std::string_view eventID, const engine::Json& details) const;
 
-    bool UnlockNextLevelNormal();
-    void UnlockNextLevelDailyPuzzle();
-    void UnlockNextLevelWeeklyPuzzle();
-    void AwardStar();
-    bool CompleteWorldIfFinished();
+    /// Opens those that the player's stars have reached, and all premium and weekly ones.
+    void UnlockWorlds();
+    /// Moves the current world on by a level, and says whether that completed it.
+    bool AdvanceProgress();
 
-    std::array<std::vector<WorldProperties>, 4> m_worlds;
+    std::array<std::vector<WorldProperties>, foundation::GAME_MODES.size()> m_worlds;
     Mode m_mode = Mode::BASIC;
     const WorldProperties* m_world = nullptr;
     std::optional<LevelProperties> m_level;
+    /// The latest that was not refused.
     Request m_request;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/store/WorldSeller.h"
+
+namespace puzzle {
+
+/// Hands over the basic worlds that are bought in the store.
+class BasicWorldSeller final : public services::WorldSeller {
+public:
+    std::optional<std::string> UnlockWorldSoldAs(std::string_view productID) override;
+};
+
+} // namespace puzzle
