@@ -42,8 +42,11 @@ class Recorder : public services::AnalyticsLoggerBase {
 public:
     explicit Recorder(std::vector<std::pair<std::string, Json>>& events) : m_events(events) {}
 
-    void ReportEvent(const services::AnalyticsEvent& event) override { m_events.emplace_back(event.id, event.parameters); }
-    void ReportTransaction(const services::AnalyticsEvent& event, const services::Goods&, const services::Goods&) override {
+    void ReportEvent(const services::AnalyticsEvent& event) override {
+        m_events.emplace_back(event.id, event.parameters);
+    }
+    void ReportTransaction(const services::AnalyticsEvent& event, const services::Goods&,
+                           const services::Goods&) override {
         ReportEvent(event);
     }
 

@@ -81,7 +81,8 @@ void HintPiece::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     FollowSlot();
     if (m_state == State::VISIBLE) {
-        SetAlpha(ui::Pulse::Apply(OPACITY_MAX, OPACITY_MIN, m_state.timer(), OPACITY_PULSE_CYCLE_DURATION, ui::PulseType::SINE, ui::PulseMode::LOOP));
+        SetAlpha(ui::Pulse::Apply(OPACITY_MAX, OPACITY_MIN, m_state.timer(), OPACITY_PULSE_CYCLE_DURATION,
+                                  ui::PulseType::SINE, ui::PulseMode::LOOP));
     } else if (m_state.Reached(ANIMATION_DURATION)) {
         SetState(State::VISIBLE);
     } else {

@@ -108,7 +108,8 @@ void Level::LoadPieces(const LevelProperties& properties, bool solved) {
     PieceVisual::Picture picture{properties.board.size(), properties.image, m_picture, m_imageMaterial};
     const Piece::Places places{m_board, m_palette, m_draggingContainer};
     for (const PieceProperties& piece : properties.pieces)
-        m_pieces.emplace_back(Piece::Create(static_cast<int>(m_pieces.size()), object(), piece, picture, places, solved));
+        m_pieces.emplace_back(
+            Piece::Create(static_cast<int>(m_pieces.size()), object(), piece, picture, places, solved));
 
     picture.material = m_hintMaterial;
     m_hints->Load(*m_board, m_pieces, *m_palette, picture);
@@ -179,7 +180,8 @@ void Level::HideHints() {
 }
 
 Vec2 Level::GetPalettePosition(int pieceIndex) const {
-    return pieceIndex >= 0 && pieceIndex < std::ssize(m_pieces) ? m_palette->GetPosition(*m_pieces[pieceIndex]) : Vec2(0);
+    return pieceIndex >= 0 && pieceIndex < std::ssize(m_pieces) ? m_palette->GetPosition(*m_pieces[pieceIndex])
+                                                                : Vec2(0);
 }
 
 Vec2 Level::GetBoardPosition(int pieceIndex) const {
@@ -205,24 +207,15 @@ void Level::SetState(State state) {
         m_board->PlayEnteringAnimation();
         m_palette->PlayEnteringAnimation();
         break;
-    case State::VICTORY_ANIMATION_PRE_DELAY:
-        PrepareVictory();
-        break;
-    case State::VICTORY_ANIMATION:
-        AnimateVictory();
-        break;
-    case State::VICTORY_ANIMATION_POST_DELAY:
-        m_shineEffect->Play(m_imageMaterial);
-        break;
+    case State::VICTORY_ANIMATION_PRE_DELAY: PrepareVictory(); break;
+    case State::VICTORY_ANIMATION: AnimateVictory(); break;
+    case State::VICTORY_ANIMATION_POST_DELAY: m_shineEffect->Play(m_imageMaterial); break;
     case State::COMPLETE:
         Profile::instance().Save();
         events().OnComplete.Raise(*this, m_stats.previouslyCompleted);
         break;
-    case State::EXITING_ANIMATION:
-        m_board->PlayExitingAnimation();
-        break;
-    default:
-        break;
+    case State::EXITING_ANIMATION: m_board->PlayExitingAnimation(); break;
+    default: break;
     }
 }
 
@@ -253,23 +246,18 @@ void Level::Update(const FrameTime& time) {
     switch (m_state) {
     case State::ENTERING_ANIMATION:
         return moveOnWhen(!m_board->animating() && !m_palette->animating(), State::ENTERING_ANIMATION_DELAY);
-    case State::ENTERING_ANIMATION_DELAY:
-        return SetState(State::GAME_ON);
-    case State::GAME_ON:
-        m_stats.duration += IsPlayInterrupted() ? 0 : time.unscaledDelta;
-        return;
+    case State::ENTERING_ANIMATION_DELAY: return SetState(State::GAME_ON);
+    case State::GAME_ON: m_stats.duration += IsPlayInterrupted() ? 0 : time.unscaledDelta; return;
     case State::VICTORY_ANIMATION_PRE_DELAY:
         return moveOnWhen(m_state.Reached(VICTORY_PRE_DELAY), State::VICTORY_ANIMATION);
     case State::VICTORY_ANIMATION:
-        return moveOnWhen(std::ranges::none_of(m_animatingPieces, &Piece::animating), State::VICTORY_ANIMATION_POST_DELAY);
-    case State::VICTORY_ANIMATION_POST_DELAY:
-        return moveOnWhen(m_state.Reached(VICTORY_POST_DELAY), State::COMPLETE);
+        return moveOnWhen(std::ranges::none_of(m_animatingPieces, &Piece::animating),
+                          State::VICTORY_ANIMATION_POST_DELAY);
+    case State::VICTORY_ANIMATION_POST_DELAY: return moveOnWhen(m_state.Reached(VICTORY_POST_DELAY), State::COMPLETE);
     case State::EXITING_ANIMATION:
         return moveOnWhen(!m_board->animating() && !m_palette->animating(), State::EXITING_ANIMATION_DELAY);
-    case State::EXITING_ANIMATION_DELAY:
-        return SetState(State::DONE);
-    default:
-        return;
+    case State::EXITING_ANIMATION_DELAY: return SetState(State::DONE);
+    default: return;
     }
 }
 

@@ -19,8 +19,9 @@ constexpr float BEVEL_SOFTNESS = 0.9f;
 constexpr float BEVEL_TERMINATOR_FACTOR = 0.75f;
 
 constexpr std::array<std::uint32_t, 18> STRIP_TRIANGLES{0, 1, 4, 1, 5, 4, 1, 2, 5, 2, 6, 5, 2, 3, 6, 3, 7, 6};
-constexpr std::array<std::uint32_t, 39> TERMINATOR_TRIANGLES{1, 4, 0, 4, 3, 0, 2, 5,  1, 5, 4,  1,  4, 6, 3, 4, 8, 6,  8, 7,
-                                                             6, 8, 9, 7, 9, 11, 7, 9, 10, 11, 8, 4, 5, 9, 8, 5, 10, 9, 5};
+constexpr std::array<std::uint32_t, 39> TERMINATOR_TRIANGLES{1, 4, 0,  4,  3, 0, 2, 5, 1, 5, 4,  1, 4,
+                                                             6, 3, 4,  8,  6, 8, 7, 6, 8, 9, 7,  9, 11,
+                                                             7, 9, 10, 11, 8, 4, 5, 9, 8, 5, 10, 9, 5};
 
 Vec2 Direction(Vec2 from, Vec2 to) {
     return from == to ? Vec2(0) : glm::normalize(to - from);

@@ -38,7 +38,8 @@ void Palette::Load(std::span<const PieceProperties> pieces, bool hidden, bool ce
     m_slotsContainer->DestroyChildren();
     m_slots.clear();
     for (const PieceProperties& piece : pieces)
-        m_slots.emplace_back(PaletteSlot::Create(static_cast<int>(m_slots.size()), *m_slotsContainer, piece, PALETTE_SIZE));
+        m_slots.emplace_back(
+            PaletteSlot::Create(static_cast<int>(m_slots.size()), *m_slotsContainer, piece, PALETTE_SIZE));
     m_offset->SetAnchoredPosition(center ? -SCALE * GetCenter(pieces) : Vec2(0));
     SetState(hidden ? State::HIDDEN : State::SHOWING);
 }

@@ -119,16 +119,13 @@ void Piece::SetState(State state) {
         Lift();
         events().OnDragged.Raise(*this);
         break;
-    case State::BOARD:
-        SetHotspotsActive(false);
-        break;
+    case State::BOARD: SetHotspotsActive(false); break;
     case State::MOVING_TO_PALETTE:
         PlaySound("pieceFlying");
         m_flightStartPosition = object().worldPosition();
         events().OnReleased.Raise(*this);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -191,20 +188,18 @@ void Piece::OnPointerUp() {
 void Piece::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     switch (m_state) {
-    case State::MOVING_TO_PALETTE:
-        UpdateFlight();
-        break;
+    case State::MOVING_TO_PALETTE: UpdateFlight(); break;
     case State::VICTORY_ANIMATION_DELAY:
         if (m_state.Reached(m_animationDelayDuration))
             SetState(State::VICTORY_ANIMATION);
         break;
     case State::VICTORY_ANIMATION:
-        m_visual->SetBorderAlpha(Easing::Apply(1.0f, 0.0f, m_state.timer(), VICTORY_ANIMATION_DURATION, EasingType::OUT_QUADRATIC));
+        m_visual->SetBorderAlpha(
+            Easing::Apply(1.0f, 0.0f, m_state.timer(), VICTORY_ANIMATION_DURATION, EasingType::OUT_QUADRATIC));
         if (m_state.Reached(VICTORY_ANIMATION_DURATION))
             SetState(State::SOLVED);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

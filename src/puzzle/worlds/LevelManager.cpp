@@ -3,8 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
-#include "foundation/online/AssetBundleManager.h"
 #include "foundation/config/JSONUtils.h"
+#include "foundation/online/AssetBundleManager.h"
 #include "foundation/profile/Profile.h"
 #include "puzzle/worlds/BasicWorldSeller.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -156,7 +156,9 @@ void LevelManager::Download() {
     const auto onLoaded = [this](const std::string& bundle, const Archive&, int bytes, TimeSpan duration) {
         OnAssetBundleLoaded(bundle, bytes, duration);
     };
-    const auto onError = [this](const std::string& bundle, const std::string& error) { OnAssetBundleError(bundle, error); };
+    const auto onError = [this](const std::string& bundle, const std::string& error) {
+        OnAssetBundleError(bundle, error);
+    };
     AssetBundleManager::instance().LoadExternalBundle(m_world->bundle, Guarded(onLoaded), {}, Guarded(onError));
 }
 
@@ -186,7 +188,8 @@ void LevelManager::CancelLoading() {
 }
 
 void LevelManager::ReportDownload(std::string_view eventID, const Json& details) const {
-    Json parameters = services::WithBalances({{"worldType", ModeName(m_mode)}, {"worldName", m_world ? m_world->id : ""}});
+    Json parameters =
+        services::WithBalances({{"worldType", ModeName(m_mode)}, {"worldName", m_world ? m_world->id : ""}});
     parameters.update(details);
     services::AnalyticsManager::instance().ReportEvent(eventID, std::move(parameters));
 }
@@ -201,8 +204,8 @@ void LevelManager::UnlockWorlds() {
                 continue;
             events().OnWorldUnlocked.Raise(mode, world.id);
             if (byStars) {
-                services::AnalyticsManager::instance().ReportEvent("featureUnlocked",
-                                                                   {{"featureType", "world"}, {"featureName", world.id}});
+                services::AnalyticsManager::instance().ReportEvent(
+                    "featureUnlocked", {{"featureType", "world"}, {"featureName", world.id}});
             }
         }
     }

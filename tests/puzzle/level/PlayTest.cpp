@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "puzzle/PuzzleTable.h"
 #include "puzzle/board/Board.h"
+#include "puzzle/board/Tile.h"
 
 #include <gmock/gmock.h>
 
@@ -31,7 +32,7 @@ protected:
     std::vector<std::string> Footprint() const {
         std::vector<std::string> names;
         for (const auto& tile : level().board().object().Get("Footprint").children()) {
-            if (Find(tile->name()))
+            if (tile->active() && tile->Require<Tile>().alpha() > 0)
                 names.push_back(tile->name());
         }
         return names;

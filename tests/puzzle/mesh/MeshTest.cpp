@@ -79,8 +79,9 @@ TEST(Optimize, AgreesWithComparingEveryVertexWithAllThatWereKept) {
         mesh.vertices.push_back(vertex);
         mesh.indices.push_back(i);
 
-        const auto near = std::ranges::find_if(
-            expected.vertices, [&](const Vertex& kept) { return glm::distance(kept.position, vertex.position) < 0.1f; });
+        const auto near = std::ranges::find_if(expected.vertices, [&](const Vertex& kept) {
+            return glm::distance(kept.position, vertex.position) < 0.1f;
+        });
         expected.indices.push_back(static_cast<std::uint32_t>(near - expected.vertices.begin()));
         if (near == expected.vertices.end())
             expected.vertices.push_back(vertex);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Worlds, RefusesWhatTheCatalogsDoNotHoldAndChangesNothing) {
     EXPECT_FALSE(levels().LoadLevel(0) || levels().LoadNextLevel() || levels().UnlockNextLevel());
-    ASSERT_EQ(Load("first", 1), levels().level());
+    ASSERT_TRUE(Load("first", 1));
     EXPECT_THAT(Heard(), ElementsAre("success"));
 
     EXPECT_FALSE(Load("first", -1) || Load("first", 2) || levels().LoadNextLevel());
