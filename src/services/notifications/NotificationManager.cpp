@@ -15,32 +15,17 @@ using namespace platform;
 namespace services {
 namespace {
 
-struct Kind {
-    std::string_view name;
-    /// What the ids of its title and body begin with.
-    std::string_view texts;
-};
-
-/// Indexed by type.
-constexpr std::array<Kind, 10> KINDS{{
-    {"short-first-session", "come-back-reward"},
-    {"daily-puzzle-silver", "daily-puzzle-silver"},
-    {"daily-puzzle-gold", "daily-puzzle-gold"},
-    {"weekly-puzzle-piece", "weekly-picture-piece"},
-    {"weekly-puzzle-new-picture", "weekly-picture-new"},
-    {"come-back", "come-back"},
-    {"come-back-reward", "come-back-reward"},
-    {"tournament-started", "tournament-started"},
-    {"tournament-about-to-end", "tournament-about-to-end"},
-    {"tournament-ended", "tournament-ended"},
-}};
+/// What the ids of each type's title and body begin with.
+constexpr std::array<std::string_view, 10> STRING_ID_PREFIX{
+    "come-back-reward", "daily-puzzle-silver", "daily-puzzle-gold",  "weekly-picture-piece",    "weekly-picture-new",
+    "come-back",        "come-back-reward",    "tournament-started", "tournament-about-to-end", "tournament-ended"};
 
 NotificationScheduler& scheduler() {
     return Shared<NotificationScheduler>();
 }
 
-std::string TextOf(const Kind& kind, std::string_view part) {
-    return Localize(fmt::format("{}-notification-{}", kind.texts, part));
+std::string TextOf(NotificationType type, std::string_view part) {
+    return Localize(fmt::format("{}-notification-{}", STRING_ID_PREFIX.at(static_cast<std::size_t>(type)), part));
 }
 
 } // namespace
@@ -68,11 +53,10 @@ void NotificationManager::ScheduleNotification(DateTime date, Type type, int rew
     const TimeSpan delay = date - runtime().clock().now();
     if (delay < TimeSpan())
         return;
-    const Kind& kind = KINDS.at(static_cast<std::size_t>(type));
     Log::CatchErrors("Could not schedule a notification", [&] {
-        scheduler().Schedule(delay, {.title = TextOf(kind, "title"),
-                                     .body = TextOf(kind, "body"),
-                                     .userInfo = {{"name", kind.name}, {"reward", reward}},
+        scheduler().Schedule(delay, {.title = TextOf(type, "title"),
+                                     .body = TextOf(type, "body"),
+                                     .userInfo = {{"name", NotificationName(type)}, {"reward", reward}},
                                      .repeat = repeat});
     });
 }

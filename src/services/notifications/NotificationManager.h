@@ -3,6 +3,7 @@
 #include "engine/time/DateTime.h"
 #include "foundation/managers/ManagerBase.h"
 #include "platform/notifications/NotificationScheduler.h"
+#include "services/notifications/NotificationType.h"
 
 #include <queue>
 
@@ -11,18 +12,7 @@ namespace services {
 /// Has reminders pending only while the game is in the background, and queues those that the player opens.
 class NotificationManager : public foundation::Manager<NotificationManager> {
 public:
-    enum class Type {
-        SHORT_FIRST_SESSION,
-        DAILY_PUZZLE_SILVER,
-        DAILY_PUZZLE_GOLD,
-        WEEKLY_PUZZLE_PIECE,
-        WEEKLY_PUZZLE_NEW_PICTURE,
-        COME_BACK,
-        COME_BACK_REWARD,
-        TOURNAMENT_STARTED,
-        TOURNAMENT_ABOUT_TO_END,
-        TOURNAMENT_ENDED,
-    };
+    using Type = NotificationType;
     using Repeat = platform::LocalNotification::Repeat;
 
     struct Events {

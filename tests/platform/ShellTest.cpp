@@ -1,0 +1,59 @@
+#include "platform/shell/Shell.h"
+
+#include "platform/shell/Programs.h"
+#include "support/Eventually.h"
+#include "support/LogWatch.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+TEST(Programs, GetTheirArgumentsVerbatimAndReportHowTheyEnded) {
+    const std::string hostile = "a b; echo $(id) `id` 'c' > d";
+    const ProgramResult result = RunProgram({"sh", "-c", R"(printf %s "$1"; echo oops >&2; exit 3)", "sh", hostile});
+    EXPECT_EQ(result.output, hostile);
+    EXPECT_EQ(result.errors, "oops\n");
+    EXPECT_EQ(result.exitCode, 3);
+
+    EXPECT_EQ(RunProgram({"head", "-c", "1000000", "/dev/zero"}).output.size(), 1000000u);
+    EXPECT_FALSE(RunProgram({"sh", "-c", "kill -9 $$"}).succeeded());
+    EXPECT_THROW(RunProgram({"no-such-program"}), std::exception);
+    EXPECT_THROW(StartProgram({}), std::exception);
+}
+
+TEST(Shell, TheDesktopsOpenerGetsTheLink) {
+    const engine::TemporaryFolder folder;
+    engine::WriteFile(folder / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n");
+    std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.path().c_str(), 1);
+
+    DesktopShell().OpenLink("https://example.org/?a=1&b=2");
+    const auto received = folder / "xdg-open.got";
+    EXPECT_TRUE(support::Eventually(
+        [&] { return exists(received) && engine::ReadFile(received) == "https://example.org/?a=1&b=2"; }));
+
+    std::filesystem::remove(folder / "xdg-open");
+    support::ExpectWarning("cannot start xdg-open");
+    DesktopShell().OpenLink("https://example.org/");
+    setenv("PATH", path.c_str(), 1);
+}
+
+TEST(Shell, OpensOnlyWebMailAndPackedPages) {
+    support::Stage stage;
+    support::ExpectWarning("Will not open");
+    SilentShell shell;
+    std::vector<std::string> opened;
+    const auto listener = shell.OnOpened.Subscribe([&](const std::string& target) { opened.push_back(target); });
+    for (const char* link : {"", "--manual", "/bin/sh", "file:///etc/passwd", "../resources/Pages/Terms.html",
+                             "JSON/Config.json", "Pages/None.html", "Pages/Terms.html", "mailto:a@example.org"})
+        shell.OpenLink(link);
+    EXPECT_THAT(opened, ElementsAre(MatchesRegex("/.*/Pages/Terms.html"), "mailto:a@example.org"));
+}
+
+} // namespace
+} // namespace platform

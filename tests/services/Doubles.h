@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ads/HouseAds.h"
+#include "platform/billing/BillingService.h"
+
+namespace services::test {
+
+/// House ads whose videos can run out or break.
+struct UnreliableAds : platform::HouseAds {
+    bool videoReady = true;
+    bool videoFails = false;
+    int readinessQueries = 0;
+
+    bool IsRewardedVideoReady() override {
+        ++readinessQueries;
+        return videoReady;
+    }
+    void ShowRewardedVideo(std::string_view placement) override {
+        if (videoFails)
+            OnRewardedVideoFailed.Raise();
+        else
+            HouseAds::ShowRewardedVideo(placement);
+    }
+};
+
+/// A store that answers only when told to, and then has nothing in stock.
+struct SoldOutBilling : platform::BillingService {
+    platform::ProductCollection products;
+
+    void Initialize(const std::vector<platform::ProductDefinition>& catalog) override {
+        for (const auto& definition : catalog)
+            products.all.emplace_back().definition = definition;
+    }
+    void Purchase(const platform::Product&) override {}
+    void Connect() { OnInitialized.Raise(products); }
+};
+
+} // namespace services::test
