@@ -38,22 +38,6 @@ constexpr std::string_view CATALOGS = R"({
     "Daily": [{"id": "bronze", "levels": 3}, {"id": "silver", "levels": 2}, {"id": "gold", "levels": 1}, {"id": "bare"}],
     "Weekly": [{"id": "week", "levels": 2}]})";
 
-class Recorder : public services::AnalyticsLoggerBase {
-public:
-    explicit Recorder(std::vector<std::pair<std::string, Json>>& events) : m_events(events) {}
-
-    void ReportEvent(const services::AnalyticsEvent& event) override {
-        m_events.emplace_back(event.id, event.parameters);
-    }
-    void ReportTransaction(const services::AnalyticsEvent& event, const services::Goods&,
-                           const services::Goods&) override {
-        ReportEvent(event);
-    }
-
-private:
-    std::vector<std::pair<std::string, Json>>& m_events;
-};
-
 Bytes SampleBundle() {
     Bitmap picture(256, 256);
     for (int y = 0; y < picture.height; ++y) {
@@ -138,12 +122,11 @@ void PuzzleTable::Restart() {
 void PuzzleTable::SetUp() {
     Config::instance().Load();
     Profile::instance().Load();
-    m_events.clear();
 
     SceneObject& root = runtime().scene().root();
     SceneObject& managers = root.CreateChild("Managers");
-    managers.CreateChild("Recorder").AddComponent<Recorder>(m_events);
     managers.AddComponent<services::AnalyticsManager>().Init();
+    m_analytics = support::AnalyticsRecorder::Attach();
     managers.AddComponent<AssetBundleManager>().Init();
     managers.AddComponent<LevelManager>().Init();
     managers.AddComponent<DailyPuzzleManager>().Init();
@@ -158,15 +141,6 @@ void PuzzleTable::WriteResource(const std::string& resource, std::string_view da
 void PuzzleTable::Open(int index, Level::LoadOptions options) {
     m_level->Load(*levels().LoadLevel(GameMode::BASIC, "first", index), options);
     Step();
-}
-
-std::vector<Json> PuzzleTable::Reported(std::string_view eventID) const {
-    std::vector<Json> found;
-    for (const auto& [id, parameters] : m_events) {
-        if (id == eventID)
-            found.push_back(parameters);
-    }
-    return found;
 }
 
 } // namespace puzzle

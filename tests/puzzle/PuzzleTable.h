@@ -6,9 +6,9 @@
 #include "puzzle/level/Level.h"
 #include "puzzle/pieces/Piece.h"
 #include "puzzle/worlds/LevelManager.h"
+#include "support/AnalyticsRecorder.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace puzzle {
@@ -46,13 +46,13 @@ public:
     void PlaceCorrectly(int index) { DragPiece(index, piece(index).properties().board); }
 
     /// The parameters of each analytics event of that name since the last start.
-    std::vector<engine::Json> Reported(std::string_view eventID) const;
+    std::vector<nlohmann::json> Reported(std::string_view eventID) const { return m_analytics->Named(eventID); }
 
 private:
     void SetUp();
 
     engine::Ref<Level> m_level;
-    std::vector<std::pair<std::string, engine::Json>> m_events;
+    engine::Ref<support::AnalyticsRecorder> m_analytics;
 };
 
 } // namespace puzzle

@@ -47,7 +47,7 @@ TEST(Hints, GrowDearerWithEachPaidOneAndAreSaved) {
     EXPECT_THAT(balances, ElementsAre(90, 90, 70, 40, 40)) << "the fifth has nothing to show";
     EXPECT_EQ(table.level().hintPrice(), 30);
     EXPECT_EQ(table.Reported("transaction").size(), 3u);
-    EXPECT_EQ(table.Reported("powerUpUsed").at(2), ParseJson(R"({
+    EXPECT_EQ(table.Reported("powerUpUsed").at(2), nlohmann::json::parse(R"({
         "powerUpName": "hint", "levelName": "001-001", "levelType": "basic", "worldName": "first", "resetsUsed": 0,
         "timeInLevel": 0, "movesUsed": 0, "hintsUsed": 2, "userStarBalance": 0, "userCoinBalance": 70})"));
 

@@ -173,7 +173,7 @@ TEST_F(Play, AWinIsSavedAtOnceReportedAndCelebrated) {
     level().ShowHint(true, false);
     Wait(5);
     Solve();
-    EXPECT_THAT(Reported("levelCompleted"), testing::ElementsAre(ParseJson(R"({
+    EXPECT_THAT(Reported("levelCompleted"), testing::ElementsAre(nlohmann::json::parse(R"({
         "levelName": "001-001", "levelType": "basic", "worldName": "first", "previouslyCompleted": false,
         "resetsUsed": 1, "timeInLevel": 7, "movesUsed": 5, "hintsUsed": 1, "userStarBalance": 0,
         "userCoinBalance": 100})")));

@@ -86,7 +86,8 @@ TEST_F(Worlds, ALevelPaysOnceAndStarsOpenWorlds) {
     EXPECT_THAT(Heard(), ElementsAre("next in first"));
     EXPECT_TRUE(Win(Mode::BASIC, "first", 1));
     EXPECT_THAT(Heard(), ElementsAre("unlocked second", "completed first"));
-    EXPECT_THAT(Reported("featureUnlocked"), ElementsAre(Json{{"featureType", "world"}, {"featureName", "second"}}));
+    EXPECT_THAT(Reported("featureUnlocked"),
+                ElementsAre(nlohmann::json{{"featureType", "world"}, {"featureName", "second"}}));
     EXPECT_TRUE(Win(Mode::PREMIUM, "premium", 0));
 
     Restart();
