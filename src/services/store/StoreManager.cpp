@@ -17,7 +17,7 @@ namespace {
 std::string WithPlainSpaces(std::string text) {
     constexpr std::string_view NO_BREAK_SPACE = "\u00a0";
     for (std::size_t at; (at = text.find(NO_BREAK_SPACE)) != std::string::npos;)
-        text.replace(at, NO_BREAK_SPACE.size(), " ");
+        text.replace(at, NO_BREAK_SPACE.size(), 1, ' ');
     return text;
 }
 
