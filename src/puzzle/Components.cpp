@@ -6,9 +6,14 @@
 #include "puzzle/hints/HintPiece.h"
 #include "puzzle/hints/Hints.h"
 #include "puzzle/level/Level.h"
+#include "puzzle/panels/CoinPrize.h"
+#include "puzzle/panels/GiftAnimation.h"
+#include "puzzle/panels/GiftPanel.h"
+#include "puzzle/panels/MultiplierOffer.h"
 #include "puzzle/pieces/Palette.h"
 #include "puzzle/pieces/PaletteSlot.h"
 #include "puzzle/pieces/Piece.h"
+#include "puzzle/tutorials/TutorialOverlay.h"
 #include "puzzle/worlds/DailyPuzzleManager.h"
 #include "puzzle/worlds/LevelManager.h"
 
@@ -25,6 +30,11 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<Piece>("Piece");
     registry.Add<DailyPuzzleManager>("DailyPuzzleManager");
     registry.Add<LevelManager>("LevelManager");
+    registry.Add<CoinPrize>("CoinPrize");
+    registry.Add<GiftAnimation>("GiftAnimation");
+    registry.Add<GiftPanel>("GiftPanel");
+    registry.Add<MultiplierOffer>("MultiplierOffer");
+    registry.Add<TutorialOverlay>("TutorialOverlay");
 }
 
 } // namespace puzzle

@@ -12,6 +12,7 @@
 #include "ui/controls/ToggleDropdown.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/effects/BusyOverlay.h"
+#include "ui/effects/Confetti.h"
 #include "ui/effects/Fader.h"
 #include "ui/effects/OSFManager.h"
 #include "ui/effects/WorldLoadingOverlay.h"
@@ -66,6 +67,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<SlicedProgressBar>("SlicedProgressBar");
     registry.Add<TextHighlight>("TextHighlight");
     registry.Add<TextWidthLimit>("TextWidthLimit");
+    registry.Add<Confetti>("Confetti");
 }
 
 } // namespace ui

@@ -10,14 +10,13 @@
 #include "foundation/utils/Picks.h"
 #include "puzzle/board/Board.h"
 #include "puzzle/hints/Hints.h"
+#include "puzzle/level/Interruption.h"
 #include "puzzle/level/LevelAnalytics.h"
 #include "puzzle/pieces/Palette.h"
 #include "puzzle/pieces/Piece.h"
 #include "puzzle/worlds/LevelManager.h"
-#include "services/ads/AdvertisingManager.h"
 #include "services/rewards/Coins.h"
 #include "ui/animations/ShineEffect.h"
-#include "ui/menus/PopupManager.h"
 
 #include <algorithm>
 
@@ -46,12 +45,6 @@ std::shared_ptr<Texture> LoadImage(Read read, std::size_t* size) {
     if (size)
         *size = data.size();
     return picture;
-}
-
-bool IsPlayInterrupted() {
-    const auto* ads = services::AdvertisingManager::FindInstance();
-    const auto* popups = ui::PopupManager::FindInstance();
-    return (ads && ads->fullScreenAdShowing()) || (popups && popups->showing());
 }
 
 } // namespace
