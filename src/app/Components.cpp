@@ -4,6 +4,7 @@
 #include "app/Loader.h"
 #include "app/LoadingUI.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "app/SplashScreen.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<Game>("Game");
     registry.Add<Loader>("Loader");
     registry.Add<LoadingUI>("LoadingUI");
+    registry.Add<SplashScreen>("SplashScreen");
 }
 
 } // namespace app

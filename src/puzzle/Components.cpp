@@ -1,6 +1,18 @@
 #include "puzzle/Components.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "puzzle/tutorials/TutorialRotations.h"
+#include "puzzle/tutorials/DraggingTutorial.h"
+#include "puzzle/screen/IncorrectSolutionWarning.h"
+#include "puzzle/screen/HintButtonHighlight.h"
+#include "puzzle/screen/HintButton.h"
+#include "puzzle/screen/GameScreen.h"
+#include "puzzle/screen/GameHud.h"
+#include "puzzle/screen/FreeHintTimer.h"
+#include "puzzle/panels/StarAnimation.h"
+#include "puzzle/panels/LevelCompletePanel.h"
+#include "puzzle/panels/LevelCompleteButtons.h"
+#include "puzzle/panels/CoinRewardAnimation.h"
 #include "puzzle/board/Board.h"
 #include "puzzle/board/Tile.h"
 #include "puzzle/hints/HintPiece.h"
@@ -35,6 +47,19 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<GiftPanel>("GiftPanel");
     registry.Add<MultiplierOffer>("MultiplierOffer");
     registry.Add<TutorialOverlay>("TutorialOverlay");
+    registry.Add<CoinRewardAnimation>("CoinRewardAnimation");
+    registry.Add<LevelCompleteButtons>("LevelCompleteButtons");
+    registry.Add<LevelCompletePanel>("LevelCompletePanel");
+    registry.Add<StarAnimation>("StarAnimation");
+    registry.Add<FreeHintTimer>("FreeHintTimer");
+    registry.Add<GameHud>("GameHud");
+    registry.Add<GameScreen>("GameScreen");
+    registry.Add<HintButton>("HintButton");
+    registry.Add<HintButtonHighlight>("HintButtonHighlight");
+    registry.Add<IncorrectSolutionWarning>("IncorrectSolutionWarning");
+    registry.Add<TutorialBasicGameplay>("TutorialBasicGameplay");
+    registry.Add<TutorialFakePieces>("TutorialFakePieces");
+    registry.Add<TutorialRotations>("TutorialRotations");
 }
 
 } // namespace puzzle

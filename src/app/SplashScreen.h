@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/TimedState.h"
+#include "ui/menus/MenuScreen.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+namespace app {
+
+/// The screen "splash": takes over from the loader, asks once for privacy consent, and opens the world map or, for a
+/// new player, the very first level.
+class SplashScreen : public ui::MenuScreen {
+public:
+    enum class State {
+        INITIAL,
+        PROGRESS_BAR_FADING_OUT,
+        PROGRESS_BAR_FADING_OUT_DELAY,
+        CONSENT_POPUP,
+        FADING_OUT,
+        DONE
+    };
+
+private:
+    void OnInit() override;
+    void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
+    void OnButtonClicked(std::string_view name) override;
+    void Update(const engine::FrameTime& time) override;
+    void SetState(State state);
+    void CheckTextLinkClicks() const;
+
+    engine::TimedState<State> m_state{State::INITIAL};
+    engine::Ref<engine::CanvasGroup> m_progressContainer;
+    engine::Ref<engine::SceneObject> m_consentContainer;
+    engine::Ref<engine::Text> m_consentBody;
+};
+
+} // namespace app

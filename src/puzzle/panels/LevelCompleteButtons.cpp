@@ -1,0 +1,81 @@
+#include "puzzle/panels/LevelCompleteButtons.h"
+
+#include "engine/text/Text.h"
+#include "foundation/config/Config.h"
+#include "foundation/online/AssetBundleManager.h"
+#include "foundation/profile/Profile.h"
+#include "puzzle/board/Board.h"
+#include "puzzle/worlds/LevelManager.h"
+#include "services/ImageSharingHelper.h"
+#include "services/ads/AdvertisingManager.h"
+#include "services/analytics/Reports.h"
+#include "services/store/StoreManager.h"
+#include "ui/menus/PopupManager.h"
+
+using namespace engine;
+using namespace foundation;
+using namespace services;
+
+namespace puzzle {
+
+namespace {
+
+constexpr std::string_view REMOVE_ADS_PRODUCT_ID = "removeAds";
+constexpr float SHARE_BUTTON_SCALE_FACTOR = 0.778f;
+
+/// Only a player who has come far enough to see ads is offered their removal.
+bool ShouldOfferAdRemoval() {
+    Config& config = Config::instance();
+    const int firstAd =
+        std::min(config.GetValue("ads.interstitials.minimumLevel", 0), config.GetValue("ads.banners.minimumLevel", 0));
+    return AdvertisingManager::instance().adsEnabled() && Profile::instance().player().stars() >= firstAd &&
+           StoreManager::instance().CanPurchase(REMOVE_ADS_PRODUCT_ID);
+}
+
+} // namespace
+
+void LevelCompleteButtons::Init(Board& board) {
+    m_board = board;
+    Bind(m_buttonShare, "ButtonShare");
+    Bind(m_buttonRemoveAds, "ButtonRemoveAds");
+}
+
+void LevelCompleteButtons::OnEnabled() {
+    const LevelManager& levels = LevelManager::instance();
+    const std::vector<Vec2i> cells = levels.level()->board.GetCells();
+    m_shareCell = cells.empty() ? Vec2i(0) : cells.back();
+    m_buttonShare->SetActive(levels.mode() != GameMode::WEEKLY);
+    PlaceShareButton();
+    RefreshRemoveAdsButton();
+    // The store can be opened over the panel, and it sells ad removal too.
+    ListenWhileEnabled(StoreManager::events().OnPurchaseComplete,
+                       [this](bool, const platform::Product&) { RefreshRemoveAdsButton(); });
+}
+
+void LevelCompleteButtons::PlaceShareButton() {
+    m_buttonShare->SetWorldPosition(m_board->GetCellPosition(m_shareCell));
+    m_buttonShare->SetScale(m_board->scale() * SHARE_BUTTON_SCALE_FACTOR);
+}
+
+void LevelCompleteButtons::RefreshRemoveAdsButton() {
+    m_buttonRemoveAds->SetActive(ShouldOfferAdRemoval());
+    auto& price = m_buttonRemoveAds->Get<Text>("RemoveAdsPrice");
+    price.SetText(
+        StoreManager::GetFormattedPriceString(StoreManager::instance().FindProduct(REMOVE_ADS_PRODUCT_ID), &price));
+}
+
+void LevelCompleteButtons::Share() const {
+    ReportButton("game", "ButtonShare");
+    if (const auto picture = AssetBundleManager::instance().LoadImage(LevelManager::instance().level()->image.path))
+        ImageSharingHelper::Share(*picture);
+}
+
+void LevelCompleteButtons::PurchaseAdRemoval() {
+    ReportButton("game", "ButtonRemoveAds");
+    StoreManager::instance().PurchaseBehindOverlay(REMOVE_ADS_PRODUCT_ID, [](bool success) {
+        if (success && !AdvertisingManager::instance().adsEnabled())
+            ui::PopupManager::instance().Show("purchaseFeedback");
+    });
+}
+
+} // namespace puzzle
