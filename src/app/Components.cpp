@@ -3,8 +3,8 @@
 #include "app/Game.h"
 #include "app/Loader.h"
 #include "app/LoadingUI.h"
-#include "engine/templates/ComponentRegistry.h"
 #include "app/SplashScreen.h"
+#include "engine/templates/ComponentRegistry.h"
 
 namespace app {
 

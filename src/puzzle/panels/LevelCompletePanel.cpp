@@ -90,9 +90,7 @@ void LevelCompletePanel::SetState(State state) {
             SetState(State::COIN_COLLECTING);
         });
     case State::BUTTONS_APPEARING: return m_buttons->object().SetActive(true);
-    case State::WAITING_FOR_INPUT_NEXT:
-        m_buttons->object().SetActive(true);
-        return m_buttonsAnimation->Skip();
+    case State::WAITING_FOR_INPUT_NEXT: m_buttons->object().SetActive(true); return m_buttonsAnimation->Skip();
     default: return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Shared.h"
 #include "engine/core/TimedState.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"

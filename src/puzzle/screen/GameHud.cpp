@@ -69,9 +69,9 @@ void GameHud::Celebrate() {
 void GameHud::OpenStore() {
     m_coinCounter->SetAutoUpdate(true);
     PopupManager::instance().Show("store", Guarded([this](bool, const Params&) {
-        m_coinCounter->SetAutoUpdate(false);
-        Refresh();
-    }));
+                                      m_coinCounter->SetAutoUpdate(false);
+                                      Refresh();
+                                  }));
 }
 
 void GameHud::Update(const FrameTime& time) {

@@ -78,7 +78,8 @@ void GameScreen::OnInit() {
 void GameScreen::OnShow(const Params&) {
     Level::Events& level = Level::events();
     m_levelEvents.push_back(level.OnStarted.Subscribe([this](const Level&, bool) { OnLevelStarted(); }));
-    m_levelEvents.push_back(level.OnVictory.Subscribe([this](const Level&, bool) { SetState(State::VICTORY_ANIMATION); }));
+    m_levelEvents.push_back(
+        level.OnVictory.Subscribe([this](const Level&, bool) { SetState(State::VICTORY_ANIMATION); }));
     m_levelEvents.push_back(level.OnComplete.Subscribe([this](const Level&, bool again) { OnLevelComplete(again); }));
     m_levelEvents.push_back(level.OnHintShown.Subscribe([this](const Level&) { m_hud->Refresh(); }));
 
