@@ -38,8 +38,7 @@ public:
 
 private:
     void CreateBackground();
-    void CreateFrame();
-    void CreatePieces(const puzzle::WorldProperties& world);
+    void CreatePieces();
 
     puzzle::WorldProperties m_world;
     bool m_editorMode = false;
