@@ -1,6 +1,7 @@
 #include "app/Loader.h"
 
 #include "app/Options.h"
+#include "engagement/analytics/DeltaDNARemoteConfig.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
@@ -61,6 +62,7 @@ void Loader::SetState(State state) {
     m_state.Enter(state);
     switch (state) {
     case State::LOADING_CONFIG: Config::instance().Load(); break;
+    case State::LOADING_REMOTE_CONFIG: engagement::DeltaDNARemoteConfig::instance().Load(); break;
     case State::LOADING_PROFILE: StartSession(); break;
     case State::INITIALIZING_PLUGINS: services::StartPlugins(); break;
     case State::LOADING_MAIN: m_mainLoadingStatus = runtime().LoadSceneAsync(MAIN_SCENE); break;
@@ -75,15 +77,17 @@ void Loader::SetState(State state) {
 }
 
 bool Loader::stepFinished() const {
+    const bool timeIsUp = m_state.Reached(m_state.Lookup(STATE_DURATION));
     switch (m_state) {
     case State::LOADING_CONFIG:
     case State::LOADING_PROFILE:
     case State::INITIALIZING_PLUGINS: return true;
+    case State::LOADING_REMOTE_CONFIG: return engagement::DeltaDNARemoteConfig::instance().loaded() || timeIsUp;
     case State::LOADING_MAIN: return m_mainLoadingStatus->done;
     case State::INITIALIZING_MANAGERS: return InitializationManager::instance().done();
     case State::DONE:
     case State::ERROR: return false;
-    default: return m_state.Reached(m_state.Lookup(STATE_DURATION));
+    default: return timeIsUp;
     }
 }
 

@@ -5,7 +5,10 @@
 #include "platform/IdentityService.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/ads/HouseOfferWall.h"
+#include "platform/analytics/HttpAnalytics.h"
+#include "platform/analytics/HttpAttribution.h"
 #include "platform/billing/SandboxBilling.h"
+#include "platform/notifications/DesktopNotificationScheduler.h"
 #include "platform/notifications/SilentNotificationScheduler.h"
 #include "platform/shell/Shell.h"
 
@@ -20,7 +23,12 @@ void ProvideOutsideServices(const Options& options) {
     Provide<BillingService>(
         std::make_shared<SandboxBilling>([](std::string_view id) { return foundation::Localize(id); }));
     Provide<IdentityService>(std::make_shared<LocalIdentityService>());
-    Provide<NotificationScheduler>(std::make_shared<SilentNotificationScheduler>());
+    Provide<AnalyticsService>(std::make_shared<HttpAnalytics>());
+    Provide<AttributionService>(std::make_shared<HttpAttribution>());
+    if (options.opensPrograms)
+        Provide<NotificationScheduler>(std::make_shared<DesktopNotificationScheduler>());
+    else
+        Provide<NotificationScheduler>(std::make_shared<SilentNotificationScheduler>());
     if (options.opensPrograms)
         Provide<Shell>(std::make_shared<DesktopShell>());
     else

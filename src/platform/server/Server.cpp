@@ -1,5 +1,6 @@
 #include "platform/server/Server.h"
 
+#include "engine/core/LenientJson.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
@@ -19,20 +20,26 @@ namespace {
 constexpr std::size_t MAX_REQUEST_SIZE = 1 << 20;
 
 Json ParseBody(const Request& request) {
-    try {
-        if (Json body = ParseJson(request.body); body.is_object())
-            return body;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument("the body must be a JSON object");
+    Json body = ParseJsonOrNull(request.body);
+    if (!body.is_object())
+        throw std::invalid_argument("the body must be a JSON object");
+    return body;
 }
 
-Json ReadParameters(const fs::path& file) {
-    try {
-        return ParseJson(ReadFile(file)).value("parameters", Json::object());
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("'{}' is malformed: {}", file.string(), error.what()));
+void Answer(Response& response, const Json& body) {
+    response.set_content(WriteJson(body), "application/json");
+}
+
+/// The parameters of every trigger that names one of the events, event by event.
+Json FindTriggered(const Json& triggers, const Json& events) {
+    Json triggered = Json::array();
+    for (const Json& event : events) {
+        for (const Json& trigger : triggers) {
+            if (trigger.is_object() && trigger.value("eventName", Json()) == event["eventName"])
+                triggered.push_back(trigger.value("parameters", Json::object()));
+        }
     }
+    return triggered;
 }
 
 /// The regular file at a request's path, unless that or a link on the way leads out of the folder.
@@ -51,7 +58,7 @@ std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) 
 
 Server::Server(const Clock& clock, Options options)
     : m_clock(clock), m_options(std::move(options)), m_events(m_options.dataFolder / "analytics.jsonl"),
-      m_http(std::make_unique<httplib::Server>()) {
+      m_attributionEvents(m_options.dataFolder / "attribution.jsonl"), m_http(std::make_unique<httplib::Server>()) {
     // A connection that is kept open would hold up the destructor.
     m_http->set_keep_alive_max_count(1);
     m_http->set_tcp_nodelay(true);
@@ -93,6 +100,8 @@ void Server::AddRoutes() {
     m_http->Get("/.{1,255}", handler(&Server::ServeFile));
     m_http->Post("/collect(/api)?", handler(&Server::Collect));
     m_http->Post("/(engage)?", handler(&Server::Engage));
+    m_http->Post("/attribution/events", handler(&Server::CollectAttribution));
+    m_http->Post("/attribution/conversion", handler(&Server::ServeConversionData));
 }
 
 void Server::Listen() {
@@ -122,15 +131,39 @@ void Server::ServeFile(const Request& request, Response& response) {
 }
 
 void Server::Collect(const Request& request, Response& response) {
-    m_events.Append(ParseBody(request)["eventList"]);
+    const Json events = ParseBody(request)["eventList"];
+    m_events.Append(events);
+    // The events are kept by now, so a faulty file must not have them sent again.
     response.status = 204;
+    Log::CatchErrors("The server could not look for triggers", [&] {
+        if (const Json triggered = FindTriggered(RemoteSetting("triggers", {}), events); !triggered.empty()) {
+            response.status = 200;
+            Answer(response, {{"triggered", triggered}});
+        }
+    });
 }
 
 void Server::Engage(const Request& request, Response& response) {
-    const fs::path file = m_options.dataFolder / "remote-config.json";
     const bool asksForConfig = ParseBody(request).value("decisionPoint", Json("Config")) == "Config";
-    const Json parameters = asksForConfig && fs::exists(file) ? ReadParameters(file) : Json::object();
-    response.set_content(WriteJson({{"parameters", parameters}}), "application/json");
+    Answer(response, {{"parameters", asksForConfig ? RemoteSetting("parameters", Json::object()) : Json::object()}});
+}
+
+void Server::CollectAttribution(const Request& request, Response& response) {
+    m_attributionEvents.Append(ParseBody(request)["eventList"]);
+    response.status = 204;
+}
+
+void Server::ServeConversionData(const Request&, Response& response) {
+    Answer(response, RemoteSetting("conversionData", {{"af_status", "Organic"}}));
+}
+
+Json Server::RemoteSetting(const char* key, const Json& fallback) const {
+    const fs::path file = m_options.dataFolder / "remote-config.json";
+    try {
+        return fs::exists(file) ? ParseJson(ReadFile(file)).value(key, fallback) : fallback;
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(fmt::format("'{}' is malformed: {}", file.string(), error.what()));
+    }
 }
 
 } // namespace platform

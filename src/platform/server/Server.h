@@ -23,6 +23,7 @@ namespace platform {
 ///   GET /<path>    a file of the site folder
 ///   POST /collect  {"eventList": [...]}, appended to "analytics.jsonl" in the data folder
 ///   POST /engage   {"decisionPoint": "Config"}, answered with the "parameters" of "remote-config.json" there
+///   POST /attribution/events, /attribution/conversion    the same for "attribution.jsonl" and "conversionData"
 class Server {
 public:
     struct Options {
@@ -47,10 +48,15 @@ private:
     void ServeFile(const httplib::Request& request, httplib::Response& response);
     void Collect(const httplib::Request& request, httplib::Response& response);
     void Engage(const httplib::Request& request, httplib::Response& response);
+    void CollectAttribution(const httplib::Request& request, httplib::Response& response);
+    void ServeConversionData(const httplib::Request& request, httplib::Response& response);
+    /// A member of "remote-config.json", which is read afresh each time. Throws if the file is malformed.
+    engine::Json RemoteSetting(const char* key, const engine::Json& fallback) const;
 
     const engine::Clock& m_clock;
     Options m_options;
     EventLog m_events;
+    EventLog m_attributionEvents;
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_thread;
 };

@@ -42,15 +42,17 @@ std::string AnalyticsManager::GetUserID(std::string_view deviceID) {
 void AnalyticsManager::Init() {
     for (AnalyticsLoggerBase* logger : object().GetComponentsInChildren<AnalyticsLoggerBase>()) {
         if (logger->object().activeInHierarchy())
-            AddLogger(*logger);
+            m_loggers.emplace_back(*logger);
     }
+    for (const auto& logger : m_loggers)
+        logger->Init(userID(), sessionID());
     m_tracking = true;
     SetInitialized();
     events().OnInitialized.Raise();
 }
 
 void AnalyticsManager::AddLogger(AnalyticsLoggerBase& logger) {
-    m_loggers.emplace_back(logger);
+    m_loggers.emplace(m_loggers.begin(), logger);
     logger.Init(userID(), sessionID());
 }
 

@@ -22,7 +22,7 @@ public:
     static std::string GetUserID(std::string_view deviceID);
 
     void Init() override;
-    /// Starts a logger that was not there at `Init`.
+    /// Starts a logger that was not there at `Init`. It goes first, and so sees events before any keys are added.
     void AddLogger(AnalyticsLoggerBase& logger);
 
     /// While off, as it is until `Init`, events are dropped.

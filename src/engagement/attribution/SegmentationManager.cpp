@@ -1,0 +1,64 @@
+#include "engagement/attribution/SegmentationManager.h"
+
+#include "engagement/attribution/AppsFlyerTrackerCallbacks.h"
+#include "engagement/attribution/ConversionData.h"
+#include "engine/Runtime.h"
+#include "engine/time/Clock.h"
+#include "foundation/profile/Profile.h"
+#include "services/ads/AdvertisingManager.h"
+#include "services/store/StoreManager.h"
+
+#include <limits>
+
+namespace engagement {
+
+using namespace engine;
+using namespace foundation;
+using namespace platform;
+
+namespace {
+
+ProfileSegmentation& record() {
+    return Profile::instance().segmentation();
+}
+
+void CountOneMore(int& count) {
+    if (count < std::numeric_limits<int>::max())
+        ++count;
+}
+
+void HandleAttribution(const std::string& data) {
+    const auto conversion = ConversionData::Parse(data);
+    if (!conversion)
+        return;
+    record().originChannel = conversion->channel();
+    record().originCampaign = conversion->campaign();
+    Profile::instance().Save();
+}
+
+void OnPurchaseComplete(bool success, const Product& product) {
+    const auto isVIP = [](const Payout& payout) { return payout.Is(Payout::Type::ITEM, "vip"); };
+    if (!success || product.id().empty() || std::ranges::any_of(product.definition.payouts, isVIP))
+        return;
+    CountOneMore(record().totalPurchaseCount);
+    record().lastPurchaseDate = runtime().clock().utcNow();
+    Profile::instance().Save();
+}
+
+void OnRewardedVideoShown() {
+    CountOneMore(record().rewardedVideosWatched);
+    Profile::instance().Save();
+}
+
+} // namespace
+
+void SegmentationManager::Init() {
+    if (Profile::instance().subscription().subscribed)
+        record().wasSubscriber = true;
+    m_conversionData = AppsFlyerTrackerCallbacks::WhenConversionDataIsKnown(HandleAttribution);
+    Listen(services::AdvertisingManager::events().OnRewardedVideoShown, OnRewardedVideoShown);
+    Listen(services::StoreManager::events().OnPurchaseComplete, OnPurchaseComplete);
+    SetInitialized();
+}
+
+} // namespace engagement
