@@ -94,7 +94,8 @@ TEST(RemoteConfig, ParametersTriggeredBeforeTheConfigurationLoadsWaitForItInOrde
 
 TEST(RemoteConfig, BadValuesHarmNothingByEitherRoute) {
     support::ExpectWarning("too large");
-    const std::string parameters = R"({"config_a": null, "config_b": {"c": 1}, "config_d": [1, "x", [2]], "config_e": [],
+    const std::string parameters =
+        R"({"config_a": null, "config_b": {"c": 1}, "config_d": [1, "x", [2]], "config_e": [],
         "config_f": 1e300, "config_good": 5, "config_game_hint_priceFirst": 99999999999})";
     for (const std::string& remote :
          {R"({"parameters": )" + parameters + "}",
