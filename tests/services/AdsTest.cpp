@@ -1,6 +1,5 @@
 #include "foundation/audio/MusicManager.h"
 #include "platform/ads/OfferWallService.h"
-#include "services/Doubles.h"
 #include "services/Plugins.h"
 #include "services/ServicesGame.h"
 #include "services/ads/AdvertisingManager.h"
@@ -8,6 +7,7 @@
 #include "services/ads/FyberOfferWallManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/notifications/NotificationManager.h"
+#include "support/Doubles.h"
 
 #include <limits>
 #include <sstream>
@@ -115,7 +115,7 @@ TEST(Ads, MutingTheMusicNeverReachesTheProfile) {
 }
 
 TEST(Ads, AVideoEndsOnceAndItsReadinessIsCached) {
-    const auto service = std::make_shared<UnreliableAds>();
+    const auto service = std::make_shared<support::UnreliableAds>();
     ServicesGame game({.prepare = Using<AdService>(service)});
     ads().CanShowRewardedVideo();
     game.Wait(0.9);

@@ -1,5 +1,4 @@
 #include "engine/text/Text.h"
-#include "services/Doubles.h"
 #include "services/ServicesGame.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/rewards/WaitingRewards.h"
@@ -7,6 +6,7 @@
 #include "services/store/StoreManager.h"
 #include "services/store/VIPManager.h"
 #include "services/store/WorldSeller.h"
+#include "support/Doubles.h"
 
 #include <limits>
 
@@ -156,7 +156,7 @@ TEST(Store, OffersFullAccessToThoseWhoDeclineMembership) {
 }
 
 TEST(Store, PaysForAVideoOnlyWhenItIsCompleted) {
-    const auto ads = std::make_shared<UnreliableAds>();
+    const auto ads = std::make_shared<support::UnreliableAds>();
     ServicesGame game({.prepare = Using<AdService>(ads)});
     game.Open("store");
 
@@ -192,7 +192,7 @@ TEST(Store, PaysForAVideoOnlyWhenItIsCompleted) {
 }
 
 TEST(Store, NeverLeavesThePlayerBehindTheOverlay) {
-    const auto billing = std::make_shared<SoldOutBilling>();
+    const auto billing = std::make_shared<support::SoldOutBilling>();
     ServicesGame game({.consentGranted = false, .prepare = Using<BillingService>(billing)});
     game.Open("store");
     EXPECT_TRUE(game.Find("ConnectingOverlay"));

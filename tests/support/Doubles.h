@@ -3,7 +3,7 @@
 #include "platform/ads/HouseAds.h"
 #include "platform/billing/BillingService.h"
 
-namespace services::test {
+namespace support {
 
 /// House ads whose videos can run out or break.
 struct UnreliableAds : platform::HouseAds {
@@ -35,4 +35,4 @@ struct SoldOutBilling : platform::BillingService {
     void Connect() { OnInitialized.Raise(products); }
 };
 
-} // namespace services::test
+} // namespace support
