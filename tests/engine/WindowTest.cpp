@@ -127,11 +127,18 @@ TEST_F(RealWindow, AFingerTapsLikeTheMouse) {
     EXPECT_EQ(runtime().input().touchCount(), 0);
 }
 
-TEST_F(RealWindow, PausesWhileMinimisedAndQuitsOnASignal) {
+TEST_F(RealWindow, PausesWhileMinimisedComesBackOnRequestAndQuitsOnASignal) {
     m_display.Do("windowunmap " + m_id);
     EXPECT_TRUE(Soon([&] { return runtime().paused(); }));
     m_display.Do("windowmap " + m_id);
     EXPECT_TRUE(Soon([&] { return !runtime().paused() && ShowsButton(); }));
+
+    for (int time = 0; time < 2; ++time) {
+        m_display.Do("windowunmap " + m_id);
+        EXPECT_TRUE(Soon([&] { return runtime().paused(); }));
+        runtime().OnRestoreRequested.Raise();
+        EXPECT_TRUE(Soon([&] { return !runtime().paused() && ShowsButton(); }));
+    }
 
     std::raise(SIGTERM);
     EXPECT_TRUE(Soon([&] { return runtime().quitRequested(); }));

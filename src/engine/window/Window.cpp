@@ -93,6 +93,8 @@ Window::Window(Runtime& runtime, const Options& options)
         SetIcon(m_window.get(), *options.icon->pixels());
     m_restoreRequests = runtime.OnRestoreRequested.Subscribe([this] {
         SDL_RestoreWindow(m_window.get());
+        // Restoring an unmapped X11 window swallows the event that says it is back; showing it sends one.
+        SDL_ShowWindow(m_window.get());
         SDL_RaiseWindow(m_window.get());
     });
     FitCanvas();
