@@ -9,8 +9,6 @@ namespace {
 
 constexpr int ROWS = 100;
 constexpr int OBJECTS_PER_ROW = 20;
-/// For one way from end to end, which makes a brisk fling.
-constexpr int SWEEP_FRAMES = 300;
 
 /// A row is a sliced button with sprites and labels on it.
 ScrollView& BuildList(bench::Workbench& bench) {
@@ -36,21 +34,7 @@ ScrollView& BuildList(bench::Workbench& bench) {
 /// Must stay below 0.5 ms.
 void ScrollingList(benchmark::State& state) {
     bench::Workbench bench;
-    ScrollView& list = BuildList(bench);
-    int frame = 0;
-    const auto scroll = [&] {
-        list.SetVerticalPosition(std::abs(static_cast<float>(++frame % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES - 1));
-        return bench.RunFrame();
-    };
-    while (frame < 2 * SWEEP_FRAMES)
-        scroll();
-
-    const bench::AllocationCounter allocations;
-    for ([[maybe_unused]] const auto iteration : state) {
-        if (!scroll())
-            return state.SkipWithError("the list did not move");
-    }
-    allocations.RequireNone(state);
+    bench::MeasureScrolling(state, bench, BuildList(bench));
 }
 BENCHMARK(ScrollingList)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "bench/Frames.h"
 
+#include "bench/Allocations.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
@@ -15,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int BASELINE_FRAMES = 100;
+/// For one way from end to end, which makes a brisk fling.
+constexpr int SWEEP_FRAMES = 300;
 
 DrawList FullWindowLayer(const Canvas& canvas) {
     DrawList list{.view = canvas.view(), .pixelSize = canvas.pixelSize()};
@@ -45,6 +48,23 @@ SceneObject& Workbench::Build(const Json& description, SceneObject* parent) {
 bool Workbench::RunFrame() {
     m_driver.Step();
     return runtime().canvas().UpdateDrawList();
+}
+
+void MeasureScrolling(benchmark::State& state, Workbench& bench, ScrollView& list) {
+    int frame = 0;
+    const auto scroll = [&] {
+        list.SetVerticalPosition(std::abs(static_cast<float>(++frame % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES - 1));
+        return bench.RunFrame();
+    };
+    while (frame < 2 * SWEEP_FRAMES)
+        scroll();
+
+    const AllocationCounter allocations;
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (!scroll())
+            return state.SkipWithError("the list did not move");
+    }
+    allocations.RequireNone(state);
 }
 
 void MeasureDrawing(benchmark::State& state, Runtime& runtime) {

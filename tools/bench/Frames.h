@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/io/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,10 @@ private:
     engine::TemporaryFolder m_profile;
     drive::Driver m_driver;
 };
+
+/// Runs the benchmark's loop on frames, without their drawing, that sweep a list from end to end. It fails if they
+/// allocate once every row has been seen.
+void MeasureScrolling(benchmark::State& state, Workbench& bench, engine::ScrollView& list);
 
 /// Runs the benchmark's loop on drawing the runtime's current frame. Besides the time it reports "layers": the
 /// processor time of all threads in multiples of that for one blended picture over the whole window, a figure that

@@ -1,0 +1,61 @@
+#include "meta/map/TournamentPrompts.h"
+
+#include "foundation/profile/Profile.h"
+#include "tournament/TournamentManager.h"
+#include "ui/menus/PopupManager.h"
+
+namespace meta {
+
+using namespace foundation;
+using namespace ui;
+using tournament::TournamentManager;
+
+namespace {
+
+using Status = TournamentManager::Status;
+
+bool HasJoined() {
+    return Profile::instance().tournament().starsCollected > 0;
+}
+
+bool HasNickname() {
+    return !Profile::instance().tournament().nickname.empty();
+}
+
+void AskForNickname() {
+    PopupManager::instance().Show("tournamentNickname", [](bool, const Params&) {
+        const Status status = TournamentManager::instance().status();
+        if (HasNickname() && status != Status::LOCKED && status != Status::OFFLINE)
+            PopupManager::instance().Show("tournamentList");
+    });
+}
+
+} // namespace
+
+void OpenTournament(std::function<void()> play) {
+    PopupManager& popups = PopupManager::instance();
+    const Status status = TournamentManager::instance().status();
+    if (status == Status::LOCKED)
+        return;
+    if (status == Status::PENDING) {
+        popups.Show("tournamentPending");
+    } else if (status == Status::OFFLINE) {
+        popups.Show("tournamentOffline");
+    } else if (status == Status::ACTIVE && !HasJoined()) {
+        popups.Show("tournamentStarted", [play = std::move(play)](bool canceled, const Params&) {
+            if (!canceled)
+                play();
+        });
+    } else if (HasNickname()) {
+        popups.Show("tournamentList");
+    } else {
+        AskForNickname();
+    }
+}
+
+void AskForMissingNickname() {
+    if (HasJoined() && !HasNickname())
+        AskForNickname();
+}
+
+} // namespace meta

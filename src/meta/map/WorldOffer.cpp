@@ -1,0 +1,42 @@
+#include "meta/map/WorldOffer.h"
+
+#include "engine/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "foundation/config/Config.h"
+#include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
+
+namespace meta {
+
+using namespace engine;
+using namespace foundation;
+
+int WorldPrice(int catalogPrice) {
+    const float multiplier = Config::instance().GetValue("general.worldPriceMultiplier", 1.0f);
+    return Utils::RoundToNearest(RoundToInt(multiplier * static_cast<float>(catalogPrice)), 10);
+}
+
+bool CanUnlock(const puzzle::WorldProperties& world) {
+    return world.available &&
+           Profile::instance().progress().GetWorld(GameMode::BASIC, world.id).status == ProfileProgress::Status::LOCKED;
+}
+
+void ShowWorldIcon(Image& image, const puzzle::WorldProperties& world) {
+    const Sprite* icon = runtime().resources().FindSprite(world.icon);
+    image.SetSprite(icon);
+    image.SetEnabled(icon != nullptr);
+}
+
+std::string CoinsText(int coins) {
+    return fmt::format(R"(<sprite="Coin" name="Coin">{})", coins);
+}
+
+std::string StarsText(int stars) {
+    return fmt::format(R"(<sprite name="StarSmall">{})", stars);
+}
+
+std::string Stressed(std::string_view text) {
+    return fmt::format("{}{}{}", STRESS_BEGIN, text, STRESS_END);
+}
+
+} // namespace meta

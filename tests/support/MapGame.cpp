@@ -1,0 +1,94 @@
+#include "support/MapGame.h"
+
+#include "meta/map/WorldSelectionScreen.h"
+#include "puzzle/panels/GiftPanel.h"
+#include "ui/menus/ScreenManager.h"
+
+namespace support {
+
+using namespace engine;
+using namespace foundation;
+using Status = ProfileProgress::Status;
+
+namespace {
+
+GameSetup Quiet(GameSetup setup) {
+    constexpr int NEVER = 100'000;
+    Json config = {{"ads.interstitials.minimumLevel", NEVER},
+                   {"tournament.unlockStarThreshold", NEVER},
+                   {"vip.salePointStarThreshold", NEVER},
+                   {"worldPackSale.enabled", false}};
+    config.update(setup.config);
+    setup.config = std::move(config);
+    setup.profile = [custom = std::move(setup.profile)](Profile& profile) {
+        SetProgress(profile, "gettingStarted", Status::COMPLETED, 5);
+        SetProgress(profile, "pets1", Status::UNLOCKED, 1);
+        profile.player().SetStars(6);
+        if (custom)
+            custom(profile);
+    };
+    return setup;
+}
+
+} // namespace
+
+void SetProgress(Profile& profile, std::string_view worldID, Status status, int level) {
+    profile.progress()[GameMode::BASIC].GetOrAdd(worldID) = {status, level};
+}
+
+MapGame::MapGame(const GameSetup& setup) : TestGame(Quiet(setup)), m_recorder(AnalyticsRecorder::Attach()) {
+    WaitForScreen("worldSelection");
+    Step();
+}
+
+void MapGame::Restart() {
+    TestGame::Restart();
+    m_recorder = AnalyticsRecorder::Attach();
+    WaitForIdleMap();
+}
+
+void MapGame::WaitForIdleMap() {
+    using meta::WorldSelectionScreen;
+    WaitForScreen("worldSelection");
+    const auto& map = dynamic_cast<WorldSelectionScreen&>(*ui::ScreenManager::instance().GetCurrentScreen());
+    WaitUntil([&] { return map.state() == WorldSelectionScreen::State::IDLE; }, "the idle map");
+    Step();
+}
+
+void MapGame::FinishLevel() {
+    WaitForScreen("game");
+    Wait(2);
+    Solve();
+    WaitUntil([this] { return CanTap("ButtonNext"); }, "the next button");
+    Wait(1);
+    Tap("ButtonNext");
+}
+
+void MapGame::TakeGift() {
+    using puzzle::GiftPanel;
+    const auto waiting = [this] {
+        const SceneObject* panel = Find("GiftPanel");
+        return panel && panel->Require<GiftPanel>().state() == GiftPanel::State::WAITING_FOR_INPUT;
+    };
+    WaitUntil(waiting, "the gift");
+    WaitUntil([this] { return CanTap("GiftPanel/ButtonCoinMultiplyCancel"); }, "the gift's button");
+    Tap("GiftPanel/ButtonCoinMultiplyCancel");
+    WaitUntil([this] { return !Find("GiftPanel"); }, "the gift's end");
+}
+
+void MapGame::WatchVideo() {
+    Wait(3.1);
+    Tap("ButtonAdClose");
+    Step(2);
+}
+
+void MapGame::Answer(std::string_view popup, std::string_view button) {
+    WaitForPopup(popup);
+    Tap(fmt::format("Popups/{}", button));
+}
+
+bool MapGame::HandPointsAt(std::string_view name) const {
+    return CanTap(fmt::format("TutorialOverlay/{}", name)) && !CanTap("ButtonSettings");
+}
+
+} // namespace support

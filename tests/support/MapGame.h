@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/AnalyticsRecorder.h"
+#include "support/TestGame.h"
+
+namespace support {
+
+/// Puts a basic world's progress into a profile; the last level's index plus one completes it.
+void SetProgress(foundation::Profile& profile, std::string_view worldID, foundation::ProfileProgress::Status status,
+                 int level = 0);
+
+/// The whole game, on the idle world map. Unless the set-up says otherwise, the first world is complete and the second
+/// under way, and nothing comes up by itself: no interstitial, sale, tournament or offer.
+class MapGame : public TestGame {
+public:
+    explicit MapGame(const GameSetup& setup = {});
+    void Restart();
+
+    /// Until the map shows and is the player's again, whatever popups it has opened.
+    void WaitForIdleMap();
+    /// From the moment a level was asked for: solves it and goes on from the panel that follows.
+    void FinishLevel();
+    /// Takes a gift's coins as they are.
+    void TakeGift();
+    /// Once a video has been asked for: watches it to its end.
+    void WatchVideo();
+    /// Waits for the popup, then taps its button.
+    void Answer(std::string_view popup, std::string_view button);
+    /// Whether the hand's overlay leaves nothing but that object to tap.
+    bool HandPointsAt(std::string_view name) const;
+
+    nlohmann::json Events(std::string_view id) const { return m_recorder->Named(id); }
+
+private:
+    engine::Ref<AnalyticsRecorder> m_recorder;
+};
+
+} // namespace support
