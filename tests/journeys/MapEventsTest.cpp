@@ -15,7 +15,7 @@ int WinMedal(MapGame& game, std::string_view medal, int level) {
     game.WaitForScreen("game");
     EXPECT_EQ(game.state().world, medal);
     EXPECT_EQ(game.state().level, level);
-    game.FinishLevel();
+    WinLevel(game);
     const int coins = game.state().coins;
     game.TakeGift();
     game.WaitForIdleMap();
@@ -32,10 +32,10 @@ void JumpTo(MapGame& game, std::string_view time) {
 
 TEST(DailyJourney, TheHandLeadsToBronzeSilverComesByVideoGoldByWaitingAndMidnightStartsOver) {
     MapGame game({.config = {{"dailyPuzzle.unlockStarThreshold", 7}}});
-    EXPECT_FALSE(game.CanTap("ButtonDailyPuzzle"));
+    EXPECT_FALSE(game.IsInteractable("ButtonDailyPuzzle"));
     EXPECT_THAT(game.TextOf("ButtonDailyPuzzle/StatusText"), testing::EndsWith(">7"));
     game.Tap("pets1");
-    game.FinishLevel();
+    WinLevel(game);
     game.WaitUntil([&] { return game.HandPointsAt("ButtonDailyPuzzle"); }, "the hand");
     game.Tap("ButtonDailyPuzzle");
     EXPECT_EQ(WinMedal(game, "bronze", 0), 20);
@@ -48,7 +48,7 @@ TEST(DailyJourney, TheHandLeadsToBronzeSilverComesByVideoGoldByWaitingAndMidnigh
     game.Wait(1.5);
     EXPECT_EQ(game.state().screen, "worldSelection") << "a skipped video earns nothing";
     game.Tap("ButtonDailyPuzzle");
-    game.WatchVideo();
+    WatchVideo(game);
     EXPECT_EQ(game.Events("adStarted").back()["adName"], "dailyPuzzleTimer");
     EXPECT_EQ(WinMedal(game, "silver", 0), 35);
 
@@ -60,7 +60,7 @@ TEST(DailyJourney, TheHandLeadsToBronzeSilverComesByVideoGoldByWaitingAndMidnigh
 
     game.SetTime("2027-01-04T23:59:59");
     game.Step();
-    EXPECT_FALSE(game.CanTap("ButtonDailyPuzzle"));
+    EXPECT_FALSE(game.IsInteractable("ButtonDailyPuzzle"));
     game.Wait(1.1);
     EXPECT_TRUE(game.Find("MedalBronze"));
     game.Tap("ButtonDailyPuzzle");
@@ -78,7 +78,7 @@ TEST(TournamentJourney, EachOfItsPopupsOpensFromTheMap) {
     game.WaitUntil([&] { return game.HandPointsAt("ButtonTournament"); }, "the hand");
     game.Tap("ButtonTournament");
     game.Answer("tournamentStarted", "ButtonPlay");
-    game.FinishLevel();
+    WinLevel(game);
 
     game.Answer("tournamentNickname", "NicknameInput");
     game.Type("Robin");

@@ -43,7 +43,7 @@ TEST(WorldMapJourney, FinishingAWorldBringsItsGiftAndTheHandLeadsToTheNext) {
     MapGame game({.profile = BeforeLastLevelOfFirstWorld, .config = {{"worldCompleteReward.coinReward", 70}}});
     EXPECT_EQ(game.TextOf("gettingStarted/ProgressText"), "4/5");
     game.Tap("gettingStarted");
-    game.FinishLevel();
+    WinLevel(game);
 
     game.WaitForScreen("worldSelection");
     const int coins = game.state().coins;
@@ -60,11 +60,11 @@ TEST(WorldMapJourney, FinishingAWorldBringsItsGiftAndTheHandLeadsToTheNext) {
     EXPECT_EQ(game.state().world, "pets1");
     EXPECT_EQ(game.state().level, 0);
 
-    game.FinishLevel();
+    WinLevel(game);
     game.WaitForIdleMap();
     EXPECT_EQ(game.state().popup, "") << "a world that has been played is no news";
     EXPECT_EQ(game.TextOf("ElementContainer/pets1/ProgressText"), "1/25");
-    EXPECT_FALSE(game.CanTap("gettingStarted"));
+    EXPECT_FALSE(game.IsInteractable("gettingStarted"));
     EXPECT_GT(game.Get("pets1").worldPosition().y, game.Get("landmarks1").worldPosition().y);
 }
 
@@ -72,7 +72,7 @@ TEST(WorldMapJourney, StarsUnlockAWorldWhichIsAnnouncedAndFocused) {
     MapGame game({.profile = [](Profile& profile) { profile.player().SetStars(14); }});
     EXPECT_THAT(game.TextOf("landmarks1/ProgressText"), EndsWith(">15"));
     game.Tap("pets1");
-    game.FinishLevel();
+    WinLevel(game);
 
     game.WaitForPopup("worldUnlocked");
     EXPECT_THAT(game.TextOf("Body"), HasSubstr(game.TextOf("landmarks1/Name")));
@@ -176,7 +176,7 @@ TEST(WorldMapJourney, ADownloadIsCancelledFailsIsRetriedAndThenComesFromTheCache
     game.Restart();
     Shared<platform::Deployment>().contentServer = "http://127.0.0.1:1";
     game.Tap(DOWNLOADED_WORLD);
-    game.FinishLevel();
+    WinLevel(game);
     game.WaitForIdleMap();
     EXPECT_EQ(game.TextOf("jungle/ProgressText"), "1/25");
 }
@@ -187,7 +187,7 @@ TEST(WorldMapJourney, TheSecondWorldsGiftIsFollowedByTheRatingPrompt) {
         profile.player().SetStars(29);
     }});
     game.Tap("pets1");
-    game.FinishLevel();
+    WinLevel(game);
     game.WaitForScreen("worldSelection");
     game.Key("Escape");
     game.Step();

@@ -1,5 +1,6 @@
 #include "support/MapGame.h"
 
+#include "engine/controls/Button.h"
 #include "meta/map/WorldSelectionScreen.h"
 #include "puzzle/panels/GiftPanel.h"
 #include "ui/menus/ScreenManager.h"
@@ -24,6 +25,7 @@ GameSetup Quiet(GameSetup setup) {
         SetProgress(profile, "gettingStarted", Status::COMPLETED, 5);
         SetProgress(profile, "pets1", Status::UNLOCKED, 1);
         profile.player().SetStars(6);
+        profile.player().hintsUsed = 1;
         if (custom)
             custom(profile);
     };
@@ -55,15 +57,6 @@ void MapGame::WaitForIdleMap() {
     Step();
 }
 
-void MapGame::FinishLevel() {
-    WaitForScreen("game");
-    Wait(2);
-    Solve();
-    WaitUntil([this] { return CanTap("ButtonNext"); }, "the next button");
-    Wait(1);
-    Tap("ButtonNext");
-}
-
 void MapGame::TakeGift() {
     using puzzle::GiftPanel;
     const auto waiting = [this] {
@@ -71,15 +64,8 @@ void MapGame::TakeGift() {
         return panel && panel->Require<GiftPanel>().state() == GiftPanel::State::WAITING_FOR_INPUT;
     };
     WaitUntil(waiting, "the gift");
-    WaitUntil([this] { return CanTap("GiftPanel/ButtonCoinMultiplyCancel"); }, "the gift's button");
-    Tap("GiftPanel/ButtonCoinMultiplyCancel");
+    TapWhenReady(*this, "GiftPanel/ButtonCoinMultiplyCancel");
     WaitUntil([this] { return !Find("GiftPanel"); }, "the gift's end");
-}
-
-void MapGame::WatchVideo() {
-    Wait(3.1);
-    Tap("ButtonAdClose");
-    Step(2);
 }
 
 void MapGame::Answer(std::string_view popup, std::string_view button) {
@@ -89,6 +75,10 @@ void MapGame::Answer(std::string_view popup, std::string_view button) {
 
 bool MapGame::HandPointsAt(std::string_view name) const {
     return CanTap(fmt::format("TutorialOverlay/{}", name)) && !CanTap("ButtonSettings");
+}
+
+bool MapGame::IsInteractable(std::string_view button) const {
+    return Get(button).Require<Button>().interactable();
 }
 
 } // namespace support

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "support/AnalyticsRecorder.h"
-#include "support/TestGame.h"
+#include "support/Playing.h"
 
 namespace support {
 
-/// Puts a basic world's progress into a profile; the last level's index plus one completes it.
+/// Puts a basic world's progress into a profile.
 void SetProgress(foundation::Profile& profile, std::string_view worldID, foundation::ProfileProgress::Status status,
                  int level = 0);
 
@@ -18,16 +18,13 @@ public:
 
     /// Until the map shows and is the player's again, whatever popups it has opened.
     void WaitForIdleMap();
-    /// From the moment a level was asked for: solves it and goes on from the panel that follows.
-    void FinishLevel();
     /// Takes a gift's coins as they are.
     void TakeGift();
-    /// Once a video has been asked for: watches it to its end.
-    void WatchVideo();
     /// Waits for the popup, then taps its button.
     void Answer(std::string_view popup, std::string_view button);
     /// Whether the hand's overlay leaves nothing but that object to tap.
     bool HandPointsAt(std::string_view name) const;
+    bool IsInteractable(std::string_view button) const;
 
     nlohmann::json Events(std::string_view id) const { return m_recorder->Named(id); }
 

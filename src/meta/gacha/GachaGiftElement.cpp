@@ -61,7 +61,8 @@ void GachaGiftElement::OnCreated() {
 
 void GachaGiftElement::SetGachaItem(GachaItem item) {
     m_gachaItem = std::move(item);
-    m_counterText->SetText(CompositeFormat(VALUE_FORMAT, std::array{FormatArgument(m_gachaItem.coins)}, Shared<Locale>()));
+    m_counterText->SetText(
+        CompositeFormat(VALUE_FORMAT, std::array{FormatArgument(m_gachaItem.coins)}, Shared<Locale>()));
     for (int rank = 0; const auto& icon : m_icons)
         icon->SetActive(rank++ == m_gachaItem.rank);
 }

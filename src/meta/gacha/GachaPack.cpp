@@ -19,7 +19,7 @@ GachaPack GachaPack::Deserialize(const Json& json) {
                               .chance = static_cast<float>(AsInt(Member(item, "chance")))});
     }
     std::ranges::stable_sort(pack.items, {}, &GachaItem::coins);
-    for (int rank = 0; GachaItem& item : pack.items)
+    for (int rank = 0; GachaItem & item : pack.items)
         item.rank = rank++;
     return pack;
 }

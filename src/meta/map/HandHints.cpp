@@ -39,7 +39,8 @@ void HandHints::Init(WorldList& list, FeatureButtons& buttons) {
 }
 
 std::optional<HandHints::Hint> HandHints::FirstDue(std::initializer_list<Hint> hints) const {
-    const Hint* due = std::ranges::find_if(hints, [this](Hint hint) { return IsDue(hint) && TakesTaps(TargetOf(hint)); });
+    const Hint* due =
+        std::ranges::find_if(hints, [this](Hint hint) { return IsDue(hint) && TakesTaps(TargetOf(hint)); });
     return due == hints.end() ? std::nullopt : std::optional(*due);
 }
 

@@ -67,7 +67,8 @@ void PromptChain::DropAnnouncement(std::string_view worldID) {
 bool PromptChain::AnnounceWorld() {
     if (m_worldUnlockedID.empty())
         return false;
-    const auto* world = puzzle::LevelManager::instance().GetWorld(GameMode::BASIC, std::exchange(m_worldUnlockedID, {}));
+    const auto* world =
+        puzzle::LevelManager::instance().GetWorld(GameMode::BASIC, std::exchange(m_worldUnlockedID, {}));
     m_popupShown = true;
     PopupManager::instance().Show("worldUnlocked", m_onWorldAnnounced, {{"world", world}});
     return true;

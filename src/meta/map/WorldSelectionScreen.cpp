@@ -287,7 +287,8 @@ void WorldSelectionScreen::OnWorldUnlocked(GameMode mode, const std::string& wor
 
 void WorldSelectionScreen::OnWorldLockedPopupClosed(bool canceled, const Params& result) {
     if (!canceled)
-        PopupManager::instance().Show("worldUnlocked", Callback(&WorldSelectionScreen::OnWorldUnlockedPopupClosed), result);
+        PopupManager::instance().Show("worldUnlocked", Callback(&WorldSelectionScreen::OnWorldUnlockedPopupClosed),
+                                      result);
 }
 
 void WorldSelectionScreen::OnWorldUnlockedPopupClosed(bool canceled, const Params& result) {

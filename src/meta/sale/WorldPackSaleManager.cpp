@@ -10,8 +10,9 @@
 #include "puzzle/worlds/LevelManager.h"
 #include "services/rewards/Coins.h"
 
-#include <algorithm>
 #include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace meta {
 

@@ -49,7 +49,7 @@ TEST(GachaPopup, ThreeBoxesPayEachPrizeOnceWhetherWatchedOrSkipped) {
 
     for (const auto box : {"Gift0", "Gift2"}) {
         game.Tap("ButtonGetMoreConfirm");
-        game.WatchVideo();
+        WatchVideo(game);
         game.Tap(box);
         game.Tap("ButtonSkip");
         game.Wait(2);

@@ -70,7 +70,7 @@ TEST(WorldMap, ADailyLevelThatCannotBeLoadedKeepsTheVideosReward) {
     support::ExpectWarning("There are no levels for 'silver'");
     const int levelCount = std::exchange(Catalogued("silver", GameMode::DAILY).levelCount, 0);
     game.Tap("ButtonDailyPuzzle");
-    game.WatchVideo();
+    WatchVideo(game);
     game.WaitForPopup("worldLoadError");
     EXPECT_EQ(game.state().screen, "worldSelection");
 
@@ -90,7 +90,7 @@ TEST(WorldMap, AWorldThatWouldNotOpenCostsNothing) {
     EXPECT_EQ(game.state().popup, "");
     game.Tap("landmarks1");
     game.WaitForPopup("worldLocked");
-    EXPECT_FALSE(game.CanTap("ButtonUnlockNow"));
+    EXPECT_FALSE(game.IsInteractable("ButtonUnlockNow"));
 }
 
 TEST(WorldMap, ARowWithoutAWorldIsSkipped) {
@@ -103,16 +103,21 @@ TEST(WorldMap, ARowWithoutAWorldIsSkipped) {
     EXPECT_EQ(list.children().size(), 97 + 1) << "the tiles and the banner";
 }
 
-TEST(WorldMap, AHintIsNotGivenForAButtonThatTakesNoTaps) {
-    MapGame game({.config = {{"weeklyPuzzle.unlockStarThreshold", 7}}, .time = "2040-01-02T09:00:00"});
+TEST(WorldMap, HintsComeOneAVisitAndGiveWayWhenTheirButtonDoes) {
+    MapGame game({.config = {{"weeklyPuzzle.unlockStarThreshold", 7}, {"dailyPuzzle.unlockStarThreshold", 7}}});
     game.profile().player().SetStars(7);
     ui::ScreenManager::instance().SetScreen("worldSelection");
-    game.WaitForIdleMap();
-    EXPECT_FALSE(game.CanTap("ButtonWeeklyPuzzle"));
+    game.WaitUntil([&] { return game.HandPointsAt("ButtonWeeklyPuzzle"); }, "the weekly hint");
+    game.Tap("ButtonWeeklyPuzzle");
+    game.WaitForScreen("weeklyPuzzle");
+    TapWhenReady(game, "ButtonBack");
 
-    game.SetTime("2027-01-04T09:00:00");
-    ui::ScreenManager::instance().SetScreen("worldSelection");
-    game.WaitUntil([&] { return game.HandPointsAt("ButtonWeeklyPuzzle"); }, "the hand");
+    game.WaitUntil([&] { return game.HandPointsAt("ButtonDailyPuzzle"); }, "the daily hint");
+    game.profile().dailyPuzzle().nextAvailableTime = DateTime(2027, 1, 5);
+    game.Pause();
+    game.Resume();
+    game.WaitForIdleMap();
+    EXPECT_TRUE(game.CanTap("ButtonSettings"));
 }
 
 TEST(WorldMap, AllWorldPicturesShareOneTexture) {
@@ -135,11 +140,12 @@ TEST(WorldMap, EveryTextFitsInEveryLanguage) {
     for (const std::string& language : StringManager::instance().languageIDs()) {
         StringManager::instance().LoadLanguage(language);
         game.Tap("ButtonSettings");
-        game.Answer("settings", "ButtonClose");
+        game.Answer("settings", "ButtonConfirm");
         expectFit(game.Get("Screens"));
         for (const auto popup : {"worldLocked", "worldUnlocked", "worldPackSaleConfirmation", "worldPackSaleFeedback",
                                  "worldLoadError", "quitConfirmation", "mandatoryUpdate", "suggestedUpdate"}) {
-            ui::PopupManager::instance().Show(popup, std::string_view(popup).ends_with("ocked") ? ui::Params{{"world", world}} : ui::Params());
+            ui::PopupManager::instance().Show(
+                popup, std::string_view(popup).ends_with("ocked") ? ui::Params{{"world", world}} : ui::Params());
             game.Step();
             expectFit(game.Get("Popups"));
             ui::PopupManager::instance().Back();
