@@ -80,22 +80,36 @@ protected:
         EXPECT_LT(glm::distance(piece(0).object().worldPosition(), home), 1);
     }
 
-    void FillTheBoardWronglyAndReset() {
-        const LevelProperties& record = *LevelManager::instance().level();
-        std::vector<Move> moves;
-        ASSERT_TRUE(FindWrongFilling(record, record.board.GetCells(), moves));
+    /// No level of the first world can be filled wrongly, so this opens the first one that can.
+    std::vector<Move> OpenALevelWithAWrongFilling() {
+        LevelManager& levels = LevelManager::instance();
+        for (const WorldProperties& world : levels.worlds()) {
+            for (int index = 0; world.embedded && index < world.levelCount; ++index) {
+                const LevelProperties& record = *levels.LoadLevel(levels.mode(), world.id, index);
+                if (std::vector<Move> moves; FindWrongFilling(record, record.board.GetCells(), moves)) {
+                    OpenLevel(game, levels.mode(), world.id, index);
+                    return moves;
+                }
+            }
+        }
+        return {};
+    }
+
+    void FillABoardWronglyAndReset() {
+        const std::vector<Move> moves = OpenALevelWithAWrongFilling();
+        ASSERT_FALSE(moves.empty());
         for (const Move& move : moves) {
             EXPECT_FALSE(game.Find("IncorrectSolutionWarning"));
             game.DragPiece(move.piece, move.cell);
         }
         game.Wait(0.5);
         EXPECT_TRUE(game.Find("IncorrectSolutionWarning"));
-        EXPECT_EQ(game.state().stars, 4);
+        EXPECT_EQ(game.state().stars, 5);
 
         game.Tap("ButtonReset");
         game.Wait(1);
         EXPECT_FALSE(game.Find("IncorrectSolutionWarning"));
-        EXPECT_EQ(PiecesInPalette(), std::ssize(record.pieces));
+        EXPECT_EQ(PiecesInPalette(), std::ssize(level().pieces()));
     }
 
     TestGame game{{.config = {{"game.coinReward.interval", 2}}, .consentGranted = false}};
@@ -132,12 +146,14 @@ TEST_F(FirstWorld, ANewPlayerIsTaughtPlaysFiveLevelsAndKeepsItAll) {
     EXPECT_EQ(coins(), 325 + 100);
 
     EXPECT_TRUE(game.Find("HandAnimation"));
-    FillTheBoardWronglyAndReset();
     game.Solve();
     TapWhenReady(game, "ButtonNext");
     game.WaitForScreen("worldSelection");
     TapWhenReady(game, "ButtonCoinMultiplyCancel");
     EXPECT_EQ(coins(), 425 + 100);
+    game.Wait(3);
+
+    FillABoardWronglyAndReset();
 
     game.Restart();
     game.WaitForScreen("worldSelection");

@@ -4,7 +4,6 @@
 #include "foundation/config/Config.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/profile/Profile.h"
-#include "puzzle/board/Board.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ImageSharingHelper.h"
 #include "services/ads/AdvertisingManager.h"
@@ -21,7 +20,6 @@ namespace puzzle {
 namespace {
 
 constexpr std::string_view REMOVE_ADS_PRODUCT_ID = "removeAds";
-constexpr float SHARE_BUTTON_SCALE_FACTOR = 0.778f;
 
 /// Only a player who has come far enough to see ads is offered their removal.
 bool ShouldOfferAdRemoval() {
@@ -34,27 +32,17 @@ bool ShouldOfferAdRemoval() {
 
 } // namespace
 
-void LevelCompleteButtons::Init(Board& board) {
-    m_board = board;
+void LevelCompleteButtons::OnCreated() {
     Bind(m_buttonShare, "ButtonShare");
     Bind(m_buttonRemoveAds, "ButtonRemoveAds");
 }
 
 void LevelCompleteButtons::OnEnabled() {
-    const LevelManager& levels = LevelManager::instance();
-    const std::vector<Vec2i> cells = levels.level()->board.GetCells();
-    m_shareCell = cells.empty() ? Vec2i(0) : cells.back();
-    m_buttonShare->SetActive(levels.mode() != GameMode::WEEKLY);
-    PlaceShareButton();
+    m_buttonShare->SetActive(LevelManager::instance().mode() != GameMode::WEEKLY);
     RefreshRemoveAdsButton();
     // The store can be opened over the panel, and it sells ad removal too.
     ListenWhileEnabled(StoreManager::events().OnPurchaseComplete,
                        [this](bool, const platform::Product&) { RefreshRemoveAdsButton(); });
-}
-
-void LevelCompleteButtons::PlaceShareButton() {
-    m_buttonShare->SetWorldPosition(m_board->GetCellPosition(m_shareCell));
-    m_buttonShare->SetScale(m_board->scale() * SHARE_BUTTON_SCALE_FACTOR);
 }
 
 void LevelCompleteButtons::RefreshRemoveAdsButton() {

@@ -29,7 +29,7 @@ constexpr float ESCAPE_DELAY = 0.5f;
 
 } // namespace
 
-void LevelCompletePanel::Init(Board& board, CurrencyCounter& starCounter, CurrencyCounter& coinCounter) {
+void LevelCompletePanel::Init(CurrencyCounter& starCounter, CurrencyCounter& coinCounter) {
     Bind(m_canvasGroup);
     Bind(m_titleAnimation, "Title");
     Bind(m_starAnimation, "StarAnimation");
@@ -40,7 +40,6 @@ void LevelCompletePanel::Init(Board& board, CurrencyCounter& starCounter, Curren
     m_starAnimation->Init(starCounter);
     m_coinRewardAnimation->Init(coinCounter);
     m_offer->Init();
-    m_buttons->Init(board);
     WireButtons();
     Hide();
 }

@@ -15,7 +15,6 @@ class FadeZoomAnimation;
 
 namespace puzzle {
 
-class Board;
 class CoinRewardAnimation;
 class LevelCompleteButtons;
 class MultiplierOffer;
@@ -44,7 +43,7 @@ public:
     /// With whether the completion counted towards the coin reward.
     using CloseCallback = std::function<void(bool)>;
 
-    void Init(Board& board, ui::CurrencyCounter& starCounter, ui::CurrencyCounter& coinCounter);
+    void Init(ui::CurrencyCounter& starCounter, ui::CurrencyCounter& coinCounter);
     /// A reward that is due is paid here, before anything is animated.
     void Show(bool starEarned, bool coinRewardProgress, CloseCallback closeCallback);
     void Hide() { SetState(State::HIDDEN); }
