@@ -6,6 +6,7 @@
 #include "support/AnalyticsRecorder.h"
 #include "support/Doubles.h"
 #include "support/Playing.h"
+#include "ui/menus/ScreenManager.h"
 
 namespace puzzle {
 
@@ -39,7 +40,7 @@ public:
 
     template <typename T>
     T& the() const {
-        return *runtime().scene().root().Get("Screens").GetComponentInChildren<T>();
+        return *ui::ScreenManager::instance().GetCurrentScreen()->object().GetComponentInChildren<T>();
     }
     Piece& piece(int index) const { return *the<Level>().pieces().at(index); }
     void Place(int index) { DragPiece(index, piece(index).properties().board); }
