@@ -3,6 +3,7 @@
 #include "app/Components.h"
 #include "app/OutsideServices.h"
 #include "authoring/Components.h"
+#include "authoring/editor/DataFolder.h"
 #include "engagement/Components.h"
 #include "engine/io/Device.h"
 #include "engine/net/HttpClient.h"
@@ -30,6 +31,15 @@ namespace {
 constexpr Vec2 GAME_CANVAS{1080, 1920};
 constexpr Vec2 EDITOR_CANVAS{1920, 1080};
 
+/// content/levels in the checkout that the resources were built in.
+fs::path FindLevelsFolder(const fs::path& resourceFolder) {
+    for (fs::path folder = fs::canonical(resourceFolder); folder != folder.root_path(); folder = folder.parent_path()) {
+        if (fs::is_directory(folder / "content/worlds"))
+            return folder / "content/levels";
+    }
+    throw std::runtime_error("outside a checkout, the editor needs --data-dir");
+}
+
 /// Fills in the default folders and makes sure that they can be used.
 Options WithFolders(Options options) {
     if (options.resourceFolder.empty())
@@ -39,6 +49,12 @@ Options WithFolders(Options options) {
 
     if (options.profileFolder.empty())
         options.profileFolder = Device::UserDataFolder() / "lumbrix";
+    if (options.editor) {
+        // Winning a preview must not count for the player.
+        options.profileFolder /= "Editor";
+        options.dataFolder =
+            options.dataFolder.empty() ? FindLevelsFolder(options.resourceFolder) : fs::absolute(options.dataFolder);
+    }
     std::error_code error;
     fs::create_directories(options.profileFolder, error);
     if (error) {
@@ -74,6 +90,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 Application::Application(Clock& clock, Options options)
     : m_options(WithFolders(std::move(options))), m_runtime(clock, RuntimeOptions(m_options)) {
     Provide(std::make_shared<Options>(m_options));
+    authoring::DataFolder::instance().root = m_options.dataFolder;
     Deploy();
     ProvideOutsideServices(m_options);
     foundation::Config::instance().SetFileAdditions(m_options.configOverrides);

@@ -38,6 +38,11 @@ void StartSession() {
     profile.Load();
     if (profile.meta().sessions < std::numeric_limits<int>::max())
         ++profile.meta().sessions;
+    // An author at work gets neither ads nor reminders to come and play.
+    if (Shared<Options>().editor) {
+        profile.player().adsRemoved = true;
+        profile.settings().general.notifications = false;
+    }
     profile.Save();
 }
 

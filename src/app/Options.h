@@ -11,11 +11,11 @@ namespace app {
 
 /// How one run of the application is set up. Its components find it as `engine::Shared<Options>()`.
 struct Options {
-    /// Empty stands for $XDG_DATA_HOME/lumbrix.
+    /// Empty stands for $XDG_DATA_HOME/lumbrix. The editor keeps a profile of its own in the folder "Editor" below it.
     std::filesystem::path profileFolder;
     /// Overrides single deployment settings.
     std::filesystem::path settingsFile;
-    /// Where the editor reads and saves levels.
+    /// Where the editor reads and saves levels. Empty stands for content/levels in the checkout.
     std::filesystem::path dataFolder;
     /// Empty stands for the folder "resources" beside the executable.
     std::filesystem::path resourceFolder;

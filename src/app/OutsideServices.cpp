@@ -9,6 +9,7 @@
 #include "platform/analytics/HttpAttribution.h"
 #include "platform/billing/SandboxBilling.h"
 #include "platform/notifications/DesktopNotificationScheduler.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/notifications/SilentNotificationScheduler.h"
 #include "platform/shell/Shell.h"
 
@@ -25,14 +26,15 @@ void ProvideOutsideServices(const Options& options) {
     Provide<IdentityService>(std::make_shared<LocalIdentityService>());
     Provide<AnalyticsService>(std::make_shared<HttpAnalytics>());
     Provide<AttributionService>(std::make_shared<HttpAttribution>());
-    if (options.opensPrograms)
+    if (options.opensPrograms) {
         Provide<NotificationScheduler>(std::make_shared<DesktopNotificationScheduler>());
-    else
-        Provide<NotificationScheduler>(std::make_shared<SilentNotificationScheduler>());
-    if (options.opensPrograms)
         Provide<Shell>(std::make_shared<DesktopShell>());
-    else
+        Provide<FileDialog>(std::make_shared<DesktopFileDialog>());
+    } else {
+        Provide<NotificationScheduler>(std::make_shared<SilentNotificationScheduler>());
         Provide<Shell>(std::make_shared<SilentShell>());
+        Provide<FileDialog>(std::make_shared<ScriptedFileDialog>());
+    }
 }
 
 } // namespace app

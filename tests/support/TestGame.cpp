@@ -19,6 +19,8 @@ drive::Driver::Options DriverOptions(const GameSetup& setup, const std::filesyst
     options.game.resourceFolder = BuildFolder() / "resources";
     options.game.seed = setup.seed;
     options.game.configOverrides = setup.config;
+    options.game.editor = !setup.editorFolder.empty();
+    options.game.dataFolder = setup.editorFolder;
     options.time = setup.time;
     options.prepare = setup.prepare;
     return options;

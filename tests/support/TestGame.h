@@ -25,6 +25,8 @@ struct GameSetup {
     bool consentGranted = true;
     /// Runs before the first scene, at every start: the place to put test doubles in.
     std::function<void(engine::Runtime&)> prepare = {};
+    /// Opens the level editor on this data folder, in place of the game.
+    std::filesystem::path editorFolder = {};
     /// When off, the game stands before the loader's first frame.
     bool load = true;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "engine/time/Clock.h"
+#include "platform/dialogs/FileDialog.h"
 
 #include <stdexcept>
 
@@ -236,6 +237,10 @@ void Driver::Type(std::string_view text) {
         Fail("no text field has the focus");
     input().Push(input::TextTyped{std::string(text)});
     Step();
+}
+
+void Driver::Choose(std::filesystem::path file) {
+    dynamic_cast<platform::ScriptedFileDialog&>(Shared<platform::FileDialog>()).SetAnswer(std::move(file));
 }
 
 void Driver::SetTime(std::string_view time) {

@@ -95,6 +95,8 @@ public:
     void Key(std::string_view name);
     /// Into the focused text field.
     void Type(std::string_view text);
+    /// Sets what the next file dialog answers; without it, a dialog is cancelled.
+    void Choose(std::filesystem::path file);
 
     /// Drags a piece of the level on show so that its first cell is over a cell of the board, and lets go.
     void DragPiece(int index, engine::Vec2i cell);

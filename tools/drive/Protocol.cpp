@@ -99,6 +99,7 @@ constexpr Command COMMANDS[] = {
     {"scroll", Scroll},
     {"key", [](const Call& call) { call.driver.Key(call.arguments.Name()); }},
     {"type", [](const Call& call) { call.driver.Type(call.arguments.Text()); }},
+    {"choose", [](const Call& call) { call.driver.Choose(call.arguments.Name()); }},
     {"time", [](const Call& call) { call.driver.SetTime(call.arguments.Name()); }},
     {"pause", [](const Call& call) { call.Ready().Pause(); }},
     {"resume", [](const Call& call) { call.Ready().Resume(); }},

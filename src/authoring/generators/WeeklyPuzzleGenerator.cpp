@@ -91,6 +91,7 @@ void WeeklyPuzzleGenerator::SortBySize(Week& week) {
 }
 
 bool WeeklyPuzzleGenerator::Generate(const WorldProperties& world, const std::string& pictureName, int maxIterations) {
+    m_writeFailed = false;
     if (world.levelCount <= 0)
         return false;
     for (int iteration = 1; iteration <= std::max(maxIterations, 1); ++iteration) {
@@ -107,6 +108,7 @@ bool WeeklyPuzzleGenerator::Generate(const WorldProperties& world, const std::st
 }
 
 bool WeeklyPuzzleGenerator::RandomizePieceOrder(const WorldProperties& world, const LevelReader& readLevel) {
+    m_writeFailed = false;
     auto week = ReadWeek(world, readLevel);
     if (!week)
         return false;
@@ -115,6 +117,7 @@ bool WeeklyPuzzleGenerator::RandomizePieceOrder(const WorldProperties& world, co
 }
 
 bool WeeklyPuzzleGenerator::SortPieceOrder(const WorldProperties& world, const LevelReader& readLevel) {
+    m_writeFailed = false;
     auto week = ReadWeek(world, readLevel);
     if (!week)
         return false;
@@ -122,7 +125,7 @@ bool WeeklyPuzzleGenerator::SortPieceOrder(const WorldProperties& world, const L
     return Write(world, *week);
 }
 
-bool WeeklyPuzzleGenerator::Write(const WorldProperties& world, const Week& week) const {
+bool WeeklyPuzzleGenerator::Write(const WorldProperties& world, const Week& week) {
     FileSet files;
     for (int day = 0; day < std::ssize(week); ++day)
         files[LevelProperties::GetFileName(day)] = WriteJson(week[day].Serialize());
@@ -131,6 +134,7 @@ bool WeeklyPuzzleGenerator::Write(const WorldProperties& world, const Week& week
         return true;
     } catch (const std::exception& error) {
         Log::Warning("Weekly puzzle '{}' could not be written: {}", world.id, error.what());
+        m_writeFailed = true;
         return false;
     }
 }

@@ -36,12 +36,15 @@ public:
                   int maxIterations = MAX_GENERATION_ITERATIONS);
     bool RandomizePieceOrder(const puzzle::WorldProperties& world, const LevelReader& readLevel);
     bool SortPieceOrder(const puzzle::WorldProperties& world, const LevelReader& readLevel);
+    /// Whether the last of those three failed because the files could not be written.
+    bool writeFailed() const { return m_writeFailed; }
 
 private:
-    bool Write(const puzzle::WorldProperties& world, const Week& week) const;
+    bool Write(const puzzle::WorldProperties& world, const Week& week);
 
     std::filesystem::path m_dataFolder;
     engine::Random& m_random;
+    bool m_writeFailed = false;
 };
 
 } // namespace authoring

@@ -20,10 +20,6 @@ int Stride(const Bitmap& bitmap) {
     return bitmap.width * static_cast<int>(sizeof(Color32));
 }
 
-bool IsPng(std::string_view data) {
-    return data.starts_with("\x89PNG");
-}
-
 Bitmap MakeBoundedBitmap(Vec2i size) {
     if (size.x < 1 || size.y < 1 || size.x > MAX_IMAGE_SIDE || size.y > MAX_IMAGE_SIDE)
         throw std::runtime_error(fmt::format("a picture of {} x {} pixels is not supported", size.x, size.y));
@@ -96,6 +92,10 @@ Bytes WriteWebp(const Bitmap& bitmap, float quality, bool lossless) {
 }
 
 } // namespace
+
+bool IsPng(std::string_view data) {
+    return data.starts_with("\x89PNG");
+}
 
 Bitmap DecodeImage(std::string_view data) {
     return IsPng(data) ? DecodePng(data) : DecodeWebp(data);

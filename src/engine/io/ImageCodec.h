@@ -11,6 +11,8 @@ namespace engine {
 /// The longest side that is decoded, so that a small file cannot claim all memory.
 inline constexpr int MAX_IMAGE_SIDE = 8192;
 
+/// Goes by the first bytes alone.
+bool IsPng(std::string_view data);
 /// Tells the two formats apart by their content.
 Bitmap DecodeImage(std::string_view data);
 /// Reads only the header.

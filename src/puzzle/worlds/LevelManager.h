@@ -7,6 +7,7 @@
 #include "puzzle/records/WorldProperties.h"
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ public:
     const LevelProperties* LoadNextLevel();
     /// Stops a download; no callback follows.
     void CancelLoading();
+    /// For the editor: files in a world's source folder below `root` are read before its bundle's. An empty path turns
+    /// that off from the next level on.
+    void SetSourceRoot(std::filesystem::path root) { m_sourceRoot = std::move(root); }
 
     /// Whether the current level was completed before; a daily one never is.
     bool IsCurrentLevelComplete() const;
@@ -102,6 +106,7 @@ private:
     std::optional<LevelProperties> m_level;
     /// The latest that was not refused.
     Request m_request;
+    std::filesystem::path m_sourceRoot;
 };
 
 } // namespace puzzle

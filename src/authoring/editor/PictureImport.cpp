@@ -1,0 +1,114 @@
+#include "authoring/editor/PictureImport.h"
+
+#include "authoring/editor/DataFolder.h"
+#include "authoring/generators/FileSet.h"
+#include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
+#include "foundation/strings/StringManager.h"
+#include "platform/Preferences.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/shell/Programs.h"
+#include "puzzle/records/WeeklyBoard.h"
+
+using namespace engine;
+using namespace foundation;
+using namespace platform;
+using namespace puzzle;
+namespace fs = std::filesystem;
+
+namespace authoring::PictureImport {
+
+namespace {
+
+constexpr const char* FOLDER_PREFERENCE = "EditorImagePath";
+
+/// Runs one step of an import. Its error goes to the log, and the author gets the text `textID`.
+template <typename Step>
+auto OrFail(std::string_view textID, Step step) {
+    try {
+        return step();
+    } catch (const Error&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("Conversion failed: {}", error.what());
+        throw Error(Localize(textID));
+    }
+}
+
+Bytes ReadPng(const fs::path& file) {
+    Bytes data = OrFail("editor-error-unreadable", [&] { return ReadFile(file); });
+    // The converter goes by a file's content, and some of the formats it knows are scripts.
+    OrFail("editor-error-not-png", [&] {
+        if (!IsPng(data))
+            throw std::runtime_error(fmt::format("'{}' is not a PNG file", file.string()));
+    });
+    return data;
+}
+
+bool IsSameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ignored;
+    return fs::equivalent(a, b, ignored);
+}
+
+Bytes MakeThumbnail(std::string_view png) {
+    const auto shrink = [&] { return EncodePng(Resample(DecodeImage(png), Vec2i(THUMBNAIL_SIZE))); };
+    return Convert(OrFail("editor-error-conversion", shrink), THUMBNAIL_IMAGE_COMPRESSION_QUALITY);
+}
+
+} // namespace
+
+std::optional<fs::path> SelectImage() {
+    auto& preferences = Shared<Preferences>();
+    if (!preferences.GetString(FOLDER_PREFERENCE))
+        preferences.SetString(FOLDER_PREFERENCE, DataFolder::instance().root);
+    const FileDialog::Request request{Localize("editor-select-image"), *preferences.GetString(FOLDER_PREFERENCE),
+                                      Localize("editor-image-files"), "png"};
+    const auto chosen = OrFail("editor-error-no-dialog", [&] { return Shared<FileDialog>().ChooseFile(request); });
+    if (chosen)
+        preferences.SetString(FOLDER_PREFERENCE, fs::absolute(*chosen).parent_path());
+    return chosen;
+}
+
+Bytes Convert(std::string_view png, int quality) {
+    return OrFail("editor-error-conversion", [&] {
+        // The converter reads meaning into brackets, colons and more in a name, so it sees only names of ours.
+        const TemporaryFolder folder;
+        const fs::path input = fs::absolute(folder / "Picture.png");
+        const fs::path output = fs::absolute(folder / "Picture.webp");
+        WriteFile(input, png);
+        const ProgramResult result = OrFail("editor-error-no-converter", [&] {
+            return RunProgram({"convert", input, "-quality", std::to_string(quality), "-define", "webp:method=6",
+                               "-define", "webp:image-hint=photo", "-define", "webp:auto-filter=true", output});
+        });
+        if (!result.succeeded())
+            throw std::runtime_error(result.errors);
+        Bytes webp = ReadFile(output);
+        // The converter may also write what the game would refuse, such as a picture that is too large.
+        DecodeImage(webp);
+        return webp;
+    });
+}
+
+void ImportImage(const fs::path& source, const WorldProperties& world, const std::string& name, int quality) {
+    const fs::path destination = DataFolder::instance().GetSourceFolder(world) / (name + ".bytes");
+    if (IsSameFile(source, destination))
+        return;
+    const Bytes webp = Convert(ReadPng(source), quality);
+    OrFail("editor-error-unwritable", [&] { WriteFileAtomically(destination, webp); });
+    Log::Info("Imported image: {} -> {}", source.string(), destination.string());
+}
+
+void ImportWeeklyImage(const fs::path& source, const WorldProperties& world) {
+    const fs::path folder = DataFolder::instance().GetSourceFolder(world);
+    const std::string large = fmt::format("{}.bytes", WeeklyBoard::PICTURE_NAME);
+    const std::string thumbnail = world.weeklyPuzzle.value().GetThumbnailName() + ".bytes";
+    if (IsSameFile(source, folder / large))
+        return;
+    const Bytes png = ReadPng(source);
+    const FileSet files{{large, Convert(png, LARGE_IMAGE_COMPRESSION_QUALITY)}, {thumbnail, MakeThumbnail(png)}};
+    OrFail("editor-error-unwritable", [&] { ReplaceFiles(folder, files); });
+    Log::Info("Copied image: {} -> {}", source.string(), (folder / large).string());
+    Log::Info("Thumbnail saved to '{}'", (folder / thumbnail).string());
+}
+
+} // namespace authoring::PictureImport

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "authoring/editor/LevelPlace.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/controls/Dropdown.h"
+#include "ui/menus/Popup.h"
+
+namespace authoring {
+
+/// Chooses the level to edit by mode, world and number, loading each choice to show its picture. The result is the
+/// `LevelPlace` "place"; cancelling puts the level manager back where it was.
+class LevelEditorLevelSelectionPopup : public ui::Popup {
+private:
+    void OnInit() override;
+    void OnShow(const ui::Params& params) override;
+    void OnUpdate() override;
+    void OnButtonClicked(std::string_view name) override;
+    void Select(const LevelPlace& place);
+
+    engine::Ref<engine::Dropdown> m_modeDropdown;
+    engine::Ref<engine::Dropdown> m_worldDropdown;
+    engine::Ref<engine::Dropdown> m_levelDropdown;
+    engine::Ref<engine::RawImage> m_image;
+    LevelPlace m_former;
+    LevelPlace m_chosen;
+    /// By the new-world popup, so that the next showing is no fresh start.
+    bool m_covered = false;
+};
+
+} // namespace authoring

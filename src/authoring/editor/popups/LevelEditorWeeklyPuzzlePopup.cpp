@@ -1,0 +1,129 @@
+#include "authoring/editor/popups/LevelEditorWeeklyPuzzlePopup.h"
+
+#include "authoring/editor/Captions.h"
+#include "authoring/editor/DataFolder.h"
+#include "authoring/editor/PictureImport.h"
+#include "engine/Runtime.h"
+#include "foundation/strings/StringManager.h"
+#include "puzzle/level/Level.h"
+#include "puzzle/records/WeeklyBoard.h"
+#include "puzzle/worlds/LevelManager.h"
+
+using namespace engine;
+using namespace foundation;
+using namespace puzzle;
+
+namespace authoring {
+
+namespace {
+
+using NotificationType = EditorNotification::Type;
+
+/// Counting that of the click, so that the notice has been drawn before the long work starts.
+constexpr int FRAMES_BEFORE_GENERATION = 3;
+constexpr float WAITING_NOTICE_DELAY = 0.5f;
+constexpr float FAILURE_NOTICE_DELAY = 1.5f;
+
+std::shared_ptr<Texture> LoadThumbnail(const WorldProperties& world) {
+    const WeeklyPuzzleProperties& weekly = world.weeklyPuzzle.value();
+    const auto file = DataFolder::instance().GetSourceFolder(world) / (weekly.GetThumbnailName() + ".bytes");
+    std::error_code ignored;
+    return exists(file, ignored) ? Level::LoadImageFromDisk(file) : Level::LoadImageFromResources(weekly.thumbnail);
+}
+
+std::optional<LevelProperties> ReadDay(int index) {
+    const LevelProperties* level = LevelManager::instance().LoadLevel(index);
+    return level ? std::optional(*level) : std::nullopt;
+}
+
+} // namespace
+
+void LevelEditorWeeklyPuzzlePopup::OnInit() {
+    m_generator.emplace(DataFolder::instance().root, runtime().random());
+    Bind(m_worldDropdown, "WorldDropdown");
+    Bind(m_image, "Image");
+    Bind(m_boardVisual, "BoardVisual");
+    Bind(m_notification, "WeeklyPuzzleNotification");
+    Listen(m_worldDropdown->OnValueChanged, [this](int index) { ShowWeek(index); });
+}
+
+void LevelEditorWeeklyPuzzlePopup::OnShow(const ui::Params&) {
+    m_former = LevelPlace::Current();
+    m_formerWorldChanged = false;
+    m_worldDropdown->SetOptions(Captions::OfWorlds(GameMode::WEEKLY));
+    m_worldDropdown->SetValueWithoutNotify(m_former.weekly() && m_former.world ? m_former.world->index : 0);
+    ShowWeek(m_worldDropdown->value());
+}
+
+void LevelEditorWeeklyPuzzlePopup::ShowWeek(int index) {
+    const LevelPlace firstDay = LevelPlace::First(GameMode::WEEKLY, index);
+    m_week = firstDay.world;
+    if (!m_week)
+        return;
+    firstDay.Load();
+    m_boardVisual->Load(m_week, true, true);
+    m_image->SetTexture(LoadThumbnail(*m_week));
+}
+
+void LevelEditorWeeklyPuzzlePopup::ShowChangedWeek() {
+    m_formerWorldChanged |= m_week == m_former.world;
+    ShowWeek(m_week->index);
+}
+
+void LevelEditorWeeklyPuzzlePopup::OnUpdate() {
+    if (m_framesUntilGeneration > 0 && --m_framesUntilGeneration == 0)
+        Generate();
+    MapEscape(Stroke::PRESS, "ButtonClose");
+}
+
+void LevelEditorWeeklyPuzzlePopup::OnButtonClicked(std::string_view name) {
+    if (name == "ButtonClose") {
+        m_former.Load();
+        return Close(true, {{"currentWorldChanged", m_formerWorldChanged}});
+    }
+    if (!m_week)
+        return;
+    if (name == "ButtonLoadImage") {
+        LoadImage();
+    } else if (name == "ButtonGenerate") {
+        m_notification->Show(Localize("editor-please-wait"), NotificationType::INFO, {}, WAITING_NOTICE_DELAY);
+        m_framesUntilGeneration = FRAMES_BEFORE_GENERATION;
+    } else if (name == "ButtonOrderRandom" || name == "ButtonOrderAscending") {
+        Reorder(name == "ButtonOrderRandom");
+    }
+}
+
+void LevelEditorWeeklyPuzzlePopup::LoadImage() {
+    try {
+        if (const auto source = PictureImport::SelectImage()) {
+            PictureImport::ImportWeeklyImage(*source, *m_week);
+            ShowChangedWeek();
+        }
+    } catch (const PictureImport::Error& error) {
+        ShowFailure(Localize("editor-import-failed"), error.what());
+    }
+}
+
+void LevelEditorWeeklyPuzzlePopup::Generate() {
+    if (m_generator->Generate(*m_week, std::string(WeeklyBoard::PICTURE_NAME)))
+        ShowChangedWeek();
+    else if (m_generator->writeFailed())
+        ShowFailure(Localize("editor-generation-failed"), Localize("editor-error-unwritable"));
+    else
+        m_notification->Show(Localize("editor-generation-failed"), NotificationType::WARNING,
+                             Localize("editor-error-no-week"), FAILURE_NOTICE_DELAY);
+}
+
+void LevelEditorWeeklyPuzzlePopup::Reorder(bool shuffle) {
+    if (shuffle ? m_generator->RandomizePieceOrder(*m_week, ReadDay) : m_generator->SortPieceOrder(*m_week, ReadDay))
+        ShowChangedWeek();
+    else
+        ShowFailure(Localize("editor-saving-failed"),
+                    Localize(m_generator->writeFailed() ? "editor-error-unwritable" : "editor-error-day"));
+}
+
+void LevelEditorWeeklyPuzzlePopup::ShowFailure(std::string_view message, std::string_view detail) {
+    m_notification->Show(message, NotificationType::ERROR, detail);
+}
+
+} // namespace authoring

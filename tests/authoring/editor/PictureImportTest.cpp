@@ -1,0 +1,122 @@
+#include "authoring/editor/widgets/ImageEditor.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/render/Texture.h"
+#include "platform/Preferences.h"
+#include "platform/dialogs/FileDialog.h"
+#include "support/LogWatch.h"
+#include "support/TestEditor.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using support::HasColor;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Color32 RED{200, 30, 30, 255};
+constexpr Color32 GREEN{30, 200, 30, 255};
+
+class PictureImportTest : public testing::Test, public support::TestEditor {
+protected:
+    ~PictureImportTest() override { setenv("PATH", m_path.c_str(), 1); }
+
+    /// Leaves no other program on the PATH.
+    void InstallOnly(const std::string& program, const std::string& script) const {
+        WriteFile(checkout / "bin" / program, "#!/bin/sh\n" + script);
+        fs::permissions(checkout / "bin" / program, fs::perms::owner_all);
+        setenv("PATH", (checkout / "bin").c_str(), 1);
+    }
+
+    bool Shows(Color32 color) const {
+        return HasColor(*Get("ImageEditor").Require<authoring::ImageEditor>().texture()->pixels(), color);
+    }
+
+    const fs::path destination = dataFolder / "Basic/gettingStarted/Image001.bytes";
+
+private:
+    const std::string m_path = getenv("PATH");
+};
+
+TEST_F(PictureImportTest, AFileNameIsOnlyAFileName) {
+    const puzzle::ImageProperties placement = editor().level()->image;
+    Color32 color = RED;
+    for (const char* name : {"it's \"a\" $(picture) `x`;.png", "frames[2].png", "xc:blue.png", "-version", "@%d*\\.png"}) {
+        color.b += 40;
+        ChoosePicture(color, name);
+        Tap("ButtonImageLoad");
+        EXPECT_TRUE(Shows(color)) << name;
+    }
+    EXPECT_EQ(Get("ImageEditor").Require<authoring::ImageEditor>().image(), placement);
+    EXPECT_EQ(editor().imageSize(), fs::file_size(destination));
+
+    WriteFile(checkout / "@%d*\\.png", EncodePng(Bitmap(8, 8, GREEN)));
+    Tap("ButtonImageReload");
+    EXPECT_TRUE(Shows(GREEN));
+    Choose(destination);
+    Tap("ButtonImageLoad");
+    Tap("ButtonImageLoad");
+    EXPECT_FALSE(Find("ButtonImageReload"));
+
+    Restart();
+    EXPECT_TRUE(Shows(GREEN));
+    EXPECT_EQ(Shared<platform::Preferences>().GetString("EditorImagePath"), destination.parent_path());
+}
+
+TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
+    ChoosePicture(RED);
+    Tap("ButtonImageLoad");
+    const Bytes old = ReadFile(destination);
+    const std::size_t logged = support::LoggedText().size();
+    const auto expectFailure = [&](std::string_view content, const std::string& reason) {
+        support::ExpectWarning("Conversion failed: ");
+        if (!content.empty())
+            WriteFile(checkout / "New.png", content);
+        Choose(checkout / "New.png");
+        Tap("ButtonImageLoad");
+        EXPECT_EQ(TextOf("NotificationText"), "Import failed");
+        EXPECT_THAT(TextOf("NotificationDetail"), HasSubstr(reason));
+        EXPECT_EQ(ReadFile(destination), old) << reason;
+        EXPECT_TRUE(Shows(RED)) << reason;
+    };
+    const Bytes png = EncodePng(Bitmap(8, 8, GREEN));
+    expectFailure("", "cannot be read");
+    expectFailure("<svg width='8' height='8'/>", "not a PNG");
+    expectFailure(png.substr(0, 40), "could not be converted");
+    InstallOnly("convert", "for output; do :; done; echo nonsense > \"$output\"");
+    expectFailure(png, "could not be converted");
+    InstallOnly("convert", "echo \"$@\" >&2; exit 1");
+    Slide("QualitySlider", 0.8f);
+    expectFailure(png, "could not be converted");
+    fs::remove(checkout / "bin/convert");
+    expectFailure(png, "Install ImageMagick");
+
+    const std::string log = support::LoggedText().substr(logged);
+    EXPECT_THAT(log, Not(HasSubstr("Imported")));
+    EXPECT_THAT(log, HasSubstr(".png -quality 80 -define webp:method=6 -define webp:image-hint=photo "
+                               "-define webp:auto-filter=true /"));
+}
+
+TEST_F(PictureImportTest, AWeeksPictureIsNotReplacedWithoutItsThumbnail) {
+    fs::create_directories(dataFolder / "Weekly/2026-W50/ImageThumbnail202650.bytes.new/InTheWay");
+    OpenPopup("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle");
+    support::ExpectWarning("Conversion failed: ");
+    ChoosePicture(RED);
+    Tap("ButtonLoadImage");
+    EXPECT_THAT(TextOf("WeeklyPuzzleNotificationDetail"), HasSubstr("cannot be written"));
+    EXPECT_FALSE(fs::exists(dataFolder / "Weekly/2026-W50/ImageWeeklyLarge.bytes"));
+}
+
+TEST_F(PictureImportTest, TheDesktopsDialogGivesTheFileOrNothingOrFails) {
+    const auto choose = [] { return platform::DesktopFileDialog().ChooseFile({"Pick", "/a b", "Pictures", "png"}); };
+    InstallOnly("zenity", "IFS=,; echo \"$*\"");
+    EXPECT_EQ(choose(), "--file-selection,--title=Pick,--filename=/a b/,--file-filter=Pictures | *.png");
+    InstallOnly("zenity", "exit 1");
+    EXPECT_EQ(choose(), std::nullopt);
+    fs::remove(checkout / "bin/zenity");
+    EXPECT_THROW(choose(), std::runtime_error);
+}
+
+} // namespace
