@@ -8,8 +8,8 @@
 #include "platform/analytics/HttpAnalytics.h"
 #include "platform/analytics/HttpAttribution.h"
 #include "platform/billing/SandboxBilling.h"
-#include "platform/notifications/DesktopNotificationScheduler.h"
 #include "platform/dialogs/FileDialog.h"
+#include "platform/notifications/DesktopNotificationScheduler.h"
 #include "platform/notifications/SilentNotificationScheduler.h"
 #include "platform/shell/Shell.h"
 

@@ -54,7 +54,8 @@ void LevelPlace::Load(const LoadedCallback& onLoaded) const {
     LevelManager& levels = LevelManager::instance();
     levels.SetMode(mode);
     levels.SetWorld(world);
-    levels.LoadLevel(index, [answer] { answer(true); }, [answer] { answer(false); });
+    levels.LoadLevel(
+        index, [answer] { answer(true); }, [answer] { answer(false); });
 }
 
 } // namespace authoring

@@ -115,7 +115,8 @@ const LevelProperties* LevelManager::LoadLevel(int index, Callback onSuccess, Ca
     if (!m_world || index < 0 || index >= m_world->levelCount)
         return nullptr;
     m_request = {m_world, index, std::move(onSuccess), std::move(onError)};
-    AssetBundleManager::instance().SetSourceFolder(m_sourceRoot.empty() ? m_sourceRoot : m_sourceRoot / m_world->sourcePath);
+    AssetBundleManager::instance().SetSourceFolder(m_sourceRoot.empty() ? m_sourceRoot
+                                                                        : m_sourceRoot / m_world->sourcePath);
     if (!m_world->embedded) {
         Download();
         return nullptr;
@@ -182,7 +183,8 @@ void LevelManager::OnAssetBundleError(const std::string& bundle, const std::stri
     if (bundle != m_request.world->bundle)
         return;
     // What an author has saved needs no bundle.
-    Answer(AssetBundleManager::instance().HasSourceFile(LevelProperties::GetFileName(m_request.index)) && ReadRequestedLevel());
+    Answer(AssetBundleManager::instance().HasSourceFile(LevelProperties::GetFileName(m_request.index)) &&
+           ReadRequestedLevel());
 }
 
 void LevelManager::CancelLoading() {

@@ -193,8 +193,8 @@ TEST_F(LevelEditorTest, BrowsingAndTryingANewWorldAreUndoneByEscape) {
 
     OpenPopup("ButtonNewWorld", "levelEditorNewWorld");
     const std::tuple<const char*, const char*, bool> inputs[] = {
-        {"", "5", false},     {"Getting Started", "5", false}, {"Forest", "0", false},      {"Forest", "101", false},
-        {"Forest", "5x", false}, {"Forest", "", false},        {"Forest Path", "100", true}};
+        {"", "5", false},        {"Getting Started", "5", false}, {"Forest", "0", false},      {"Forest", "101", false},
+        {"Forest", "5x", false}, {"Forest", "", false},           {"Forest Path", "100", true}};
     for (const auto& [id, levelCount, valid] : inputs) {
         Get("IDInputField").Require<TextInput>().SetText(id);
         Get("LevelCountInputField").Require<TextInput>().SetText(levelCount);

@@ -43,7 +43,8 @@ private:
 TEST_F(PictureImportTest, AFileNameIsOnlyAFileName) {
     const puzzle::ImageProperties placement = editor().level()->image;
     Color32 color = RED;
-    for (const char* name : {"it's \"a\" $(picture) `x`;.png", "frames[2].png", "xc:blue.png", "-version", "@%d*\\.png"}) {
+    for (const char* name :
+         {"it's \"a\" $(picture) `x`;.png", "frames[2].png", "xc:blue.png", "-version", "@%d*\\.png"}) {
         color.b += 40;
         ChoosePicture(color, name);
         Tap("ButtonImageLoad");
