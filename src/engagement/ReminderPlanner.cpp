@@ -50,10 +50,13 @@ void PlanDailyPuzzle() {
 }
 
 void PlanWeeklyPuzzle() {
-    if (!meta::WeeklyPuzzleManager::instance().isUnlocked())
+    const auto& calendar = meta::WeeklyPuzzleManager::instance();
+    if (!calendar.isUnlocked())
         return;
     for (int days = 1; days <= 7; ++days) {
         const DateTime morning = InAllowedHours(Now().date().AddDays(days));
+        if (!calendar.HasPuzzle(morning))
+            continue;
         if (morning.dayOfWeek() == DayOfWeek::MONDAY) {
             Schedule(morning, Type::WEEKLY_PUZZLE_NEW_PICTURE, Setting("notifications.newWeeklyPuzzleCoinReward"));
             return;

@@ -120,6 +120,7 @@ TEST(Reminders, EachKindIsPlannedWhenItIsDue) {
         {"weekly", "04 10:00", 2, {}, {"weekly-puzzle-piece 05 09:00", "weekly-puzzle-new-picture 11 09:00 +33"}},
         {"weekly", "10 23:00", 2, {}, {"weekly-puzzle-new-picture 11 09:00 +33"}},
         {"weekly", "04 10:00", 1, {}, {}},
+        {"weekly", "04 10:00", 2, [](TestGame& game) { game.SetTime("2040-06-05T10:00:00"); }, {}},
 
         {"tournament", "04 10:00", 3, {}, {"tournament-started 04 13:00"}},
         {"tournament", "04 10:00", 3, DeviceClockAnHourFast, {"tournament-started 04 14:00"}},

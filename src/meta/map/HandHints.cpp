@@ -48,7 +48,9 @@ bool HandHints::IsDue(Hint hint) const {
     switch (hint) {
     case Hint::PLAY: return IsSecondWorldAhead();
     case Hint::DAILY_PUZZLE: return m_dailyPuzzleUnlocked && DailyPuzzleManager::instance().canPlay();
-    case Hint::WEEKLY_PUZZLE: return m_weeklyPuzzleUnlocked && WeeklyPuzzleManager::instance().isUnlocked();
+    case Hint::WEEKLY_PUZZLE:
+        return m_weeklyPuzzleUnlocked && WeeklyPuzzleManager::instance().isUnlocked() &&
+               WeeklyPuzzleManager::instance().hasCurrentPuzzle();
     case Hint::TOURNAMENT: break;
     }
     return TournamentManager::instance().status() == TournamentManager::Status::ACTIVE &&

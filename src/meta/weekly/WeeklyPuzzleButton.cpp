@@ -34,7 +34,7 @@ void WeeklyPuzzleButton::Refresh() {
     m_worldProgress = world ? WeeklyPuzzleManager::GetProgress(*world).level : 0;
     if (!manager.isUnlocked())
         SetState(State::LOCKED);
-    else if (!world || !world->available)
+    else if (!manager.hasCurrentPuzzle())
         SetState(State::UNAVAILABLE);
     else if (WeeklyPuzzleManager::IsCompleted(*world))
         SetState(State::WEEK_COMPLETE);

@@ -47,8 +47,21 @@ int WeeklyPuzzleManager::GetCurrentDayInWeekIndex() const {
 }
 
 const WorldProperties* WeeklyPuzzleManager::GetCurrentPuzzle() const {
-    const auto found = m_worlds.find(GetWeekAndYear(runtime().clock().now()));
+    return GetPuzzle(runtime().clock().now());
+}
+
+const WorldProperties* WeeklyPuzzleManager::GetPuzzle(DateTime date) const {
+    const auto found = m_worlds.find(GetWeekAndYear(date));
     return found == m_worlds.end() ? nullptr : found->second;
+}
+
+bool WeeklyPuzzleManager::hasCurrentPuzzle() const {
+    return HasPuzzle(runtime().clock().now());
+}
+
+bool WeeklyPuzzleManager::HasPuzzle(DateTime date) const {
+    const WorldProperties* world = GetPuzzle(date);
+    return world && world->available;
 }
 
 bool WeeklyPuzzleManager::CanPlayForFree() const {

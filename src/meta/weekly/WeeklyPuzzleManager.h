@@ -40,10 +40,14 @@ public:
 
     /// Null in a week that has no picture. The world may still be one that is not `available`.
     const puzzle::WorldProperties* GetCurrentPuzzle() const;
+    /// Whether the week of that date has a picture that can be played.
+    bool HasPuzzle(engine::DateTime date) const;
+    bool hasCurrentPuzzle() const;
     /// One level a day is free, and so is one that was paid for today and is still unsolved.
     bool CanPlayForFree() const;
 
 private:
+    const puzzle::WorldProperties* GetPuzzle(engine::DateTime date) const;
     void OnStarCountChanged(int before, int after) const;
 
     std::map<engine::IsoWeek, const puzzle::WorldProperties*> m_worlds;

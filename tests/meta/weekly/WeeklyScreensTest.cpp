@@ -1,0 +1,163 @@
+#include "foundation/online/AssetBundleManager.h"
+#include "foundation/strings/StringManager.h"
+#include "platform/notifications/NotificationScheduler.h"
+#include "support/LogWatch.h"
+#include "support/WeeklyGame.h"
+
+#include <gmock/gmock.h>
+
+namespace meta {
+namespace {
+
+using namespace engine;
+using namespace foundation;
+using support::WeeklyGame;
+using enum WeeklyPuzzleScreen::Mode;
+
+/// Wednesday, with Monday's level just won and Tuesday's for sale.
+struct WeeklyLevelForSale : testing::Test {
+    WeeklyLevelForSale() {
+        game.profile().weeklyPuzzle().lastLevelCompleted = DateTime(2027, 1, 6, 8);
+        game.OpenWeekly();
+    }
+
+    WeeklyGame game{"2027-01-06T09:00:00", {{"2027-W01", 1}}};
+};
+
+TEST_F(WeeklyLevelForSale, StaysLockedWithTooFewCoinsOrASkippedVideo) {
+    game.profile().player().SetCoins(39);
+    game.Tap("ButtonPlayCoins");
+    game.WaitForPopup("store");
+    game.Key("Escape");
+    game.Wait(1);
+
+    game.Tap("ButtonPlayRewardedVideo");
+    game.Wait(1);
+    game.Tap("ButtonAdClose");
+    game.Wait(1);
+    EXPECT_EQ(game.state().screen, "weeklyPuzzle");
+    EXPECT_EQ(game.state().coins, 39);
+    EXPECT_EQ(game.profile().weeklyPuzzle().levelUnlockPurchased, DateTime::Min());
+}
+
+TEST_F(WeeklyLevelForSale, IsPaidForOnceEvenIfItIsLeftUnfinished) {
+    game.profile().player().SetCoins(40);
+    game.Tap("ButtonPlayCoins");
+    game.WaitForScreen("game");
+    game.Wait(1.5);
+    game.Tap("ButtonBack");
+    game.WaitUntilWeeklyIsIdle();
+    EXPECT_EQ(game.screen().mode(), CURRENT_DAY_AVAILABLE);
+    EXPECT_EQ(game.regions(), "RAp....");
+
+    game.Restart();
+    game.WaitForScreen("worldSelection");
+    game.OpenWeekly();
+    EXPECT_EQ(game.screen().mode(), CURRENT_DAY_AVAILABLE);
+    EXPECT_EQ(game.state().coins, 0);
+}
+
+TEST_F(WeeklyLevelForSale, CostsNothingWhileItCannotBeRead) {
+    support::ExpectWarning("Level002.json");
+    const TemporaryFolder damaged;
+    WriteFile(damaged.path() / "Level002.json", "{\"pieces\":[]}");
+    AssetBundleManager::instance().SetSourceFolder(damaged.path());
+
+    game.Tap("ButtonPlayRewardedVideo");
+    game.WaitForPopup("worldLoadError");
+    EXPECT_FALSE(game.state().busy);
+    game.Tap("ButtonCancel");
+    game.Wait(1);
+    game.Tap("ButtonPlayCoins");
+    game.WaitForPopup("worldLoadError");
+    EXPECT_EQ(game.state().screen, "weeklyPuzzle");
+    EXPECT_EQ(game.state().coins, 100);
+
+    AssetBundleManager::instance().SetSourceFolder({});
+    game.Tap("ButtonConfirm");
+    game.WaitForScreen("game");
+    EXPECT_EQ(game.state().coins, 60);
+}
+
+TEST(WeeklyScreen, AWeekWithoutAPictureSaysSoAndKeepsTheAlbum) {
+    WeeklyGame game("2040-06-05T09:00:00", {{"2026-W53", 7}});
+    game.profile().player().SetStars(0);
+    game.profile().player().SetStars(3);
+    game.OpenWeekly();
+    game.Key("Escape");
+    game.WaitForScreen("worldSelection");
+    game.Wait(2);
+    EXPECT_TRUE(game.CanTap("ButtonSettings")) << "a hand hint leads to a week without a picture";
+
+    game.Tap("ButtonWeeklyPuzzle");
+    game.WaitUntilWeeklyIsIdle();
+    EXPECT_TRUE(game.Find("WeekUnavailableContainer"));
+    EXPECT_FALSE(game.Find("BoardVisual"));
+    EXPECT_TRUE(game.CanTap("ButtonAlbum"));
+}
+
+TEST(WeeklyScreen, AWeekThatEndsDuringItsLastLevelIsStillRewarded) {
+    WeeklyGame game("2027-01-03T23:58:00", {{"2026-W53", 6}});
+    game.OpenWeekly();
+    game.Tap("ButtonPlay");
+    game.SetTime("2027-01-04T00:01:00");
+    game.WinLevel();
+    game.WaitUntil([&] { return game.CanTap("ButtonClaim"); });
+    const int coins = game.state().coins;
+    game.Step();
+    game.Tap("ButtonClaim");
+    game.WaitForScreen("weeklyPuzzleAlbum");
+    EXPECT_EQ(game.state().coins, coins + 300);
+}
+
+TEST(WeeklyScreen, AWeekThatEndsDuringAnEarlierLevelMakesWayAfterTheReveal) {
+    WeeklyGame game("2027-01-03T23:58:00", {{"2026-W53", 2}});
+    game.OpenWeekly();
+    game.Tap("ButtonPlay");
+    game.SetTime("2027-01-04T00:01:00");
+    game.WinLevel();
+    game.Wait(0.3);
+    EXPECT_THAT(game.regions(), testing::StartsWith("RR~"));
+    game.WaitUntilWeeklyIsIdle();
+    EXPECT_EQ(game.regions(), "A......");
+}
+
+TEST(WeeklyAlbum, ListsFinishedWeeksOnceInCatalogueOrderAndFollowsTheLanguage) {
+    WeeklyGame game("2027-01-20T09:00:00", {{"2027-W02", 7}, {"2027-W01", 6}, {"2026-W53", 7}});
+    game.OpenWeekly();
+    for (int showing = 0; showing < 2; ++showing) {
+        game.Tap("ButtonAlbum");
+        game.WaitForScreen("weeklyPuzzleAlbum");
+        std::vector<std::string> names;
+        for (const auto& child : game.Get("ElementContainer").children())
+            names.push_back(child->name());
+        EXPECT_THAT(names, testing::ElementsAre("Polaroid202653", "Polaroid202702", "MorePuzzlesText"));
+
+        StringManager::instance().LoadLanguage(showing == 0 ? "de" : "fr");
+        game.Step();
+        EXPECT_EQ(game.TextOf("Polaroid202653/WeekText"), showing == 0 ? "Woche 53, 2026" : "Semaine 53, 2026");
+        game.Key("Escape");
+        game.WaitUntilWeeklyIsIdle();
+    }
+}
+
+TEST(WeeklyScreens, BothPayAReminderThatWaitsBehindAnUnreadableOne) {
+    support::AllowWarning("otification");
+    WeeklyGame game("2027-01-04T09:00:00", {{"2026-W53", 7}});
+    game.OpenWeekly();
+    const auto openReminders = [&] {
+        for (const char* userInfo : {R"({"reward":"plenty"})", R"({"name":"comeBack","reward":25})"})
+            Shared<platform::NotificationScheduler>().OnOpened.Raise({"", "", ParseJson(userInfo)});
+        game.WaitForPopup("coinsAwarded");
+        game.Tap("ButtonConfirm");
+        game.Wait(1);
+    };
+    openReminders();
+    game.Tap("ButtonAlbum");
+    game.WaitForScreen("weeklyPuzzleAlbum");
+    openReminders();
+    EXPECT_EQ(game.state().coins, 150);
+}
+
+} // namespace
+} // namespace meta
