@@ -7,6 +7,7 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/CompositeFormat.h"
 #include "foundation/utils/Easing.h"
+#include "puzzle/panels/NextState.h"
 #include "ui/tweens/Pulse.h"
 
 namespace meta {
@@ -104,7 +105,7 @@ void GachaGiftElement::Update(const FrameTime& time) {
     case State::DONE: return;
     }
     if (m_state.Reached(duration))
-        SetState(static_cast<State>(static_cast<int>(m_state.get()) + 1));
+        SetState(puzzle::NextState(m_state.get()));
 }
 
 void GachaGiftElement::UpdateGlow(const FrameTime& time, bool lit) {
