@@ -7,7 +7,7 @@ namespace engine {
 /// As `ParseJson`, for text from outside whose faults are not worth a message.
 inline Json ParseJsonOrNull(std::string_view text) {
     try {
-        return ParseJson(text);
+        return text.empty() ? Json() : ParseJson(text);
     } catch (const std::exception&) {
         return {};
     }

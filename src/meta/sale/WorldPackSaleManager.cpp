@@ -24,6 +24,9 @@ namespace {
 
 using Pack = WorldPackSaleManager::Pack;
 
+/// With none at all, every frame would start and save a new sale.
+constexpr auto SHORTEST_INTERVAL = TimeSpan::FromMinutes(1);
+
 ProfileWorldPackSale& Record() {
     return Profile::instance().worldPackSale();
 }
@@ -147,7 +150,7 @@ bool WorldPackSaleManager::StartSale() {
         sale.worlds->push_back(world->id);
     sale.startTime = Now();
     sale.endTime = sale.startTime + ConfiguredHours("worldPackSale.duration");
-    sale.nextTime = sale.startTime + ConfiguredHours("worldPackSale.interval");
+    sale.nextTime = sale.startTime + std::max(ConfiguredHours("worldPackSale.interval"), SHORTEST_INTERVAL);
     sale.purchased = false;
     Profile::instance().Save();
     return true;
