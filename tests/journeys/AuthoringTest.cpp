@@ -24,6 +24,15 @@ namespace {
 
 constexpr Color32 ORANGE{240, 120, 20, 255};
 
+/// Fills `mirror` with links to the files of `folder`.
+void MirrorFolder(const fs::path& folder, const fs::path& mirror) {
+    for (const fs::path& file : content::ListFiles(folder)) {
+        const fs::path link = mirror / file.lexically_relative(folder);
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(file, link);
+    }
+}
+
 class Authoring : public testing::Test, public support::TestEditor {
 protected:
     /// Builds the worlds of one recipe from the editor's checkout, and gives the folder of the resources.
@@ -111,13 +120,10 @@ TEST_F(Authoring, ALevelGoesFromAPictureIntoTheGame) {
     Key("Escape");
     EXPECT_TRUE(runtime().quitRequested());
 
-    const fs::path resources = Build("gettingStarted.json", {{"levels", 2}});
-    for (const fs::path& built : content::ListFiles(support::BuildFolder() / "resources")) {
-        const fs::path link = resources / built.lexically_relative(support::BuildFolder() / "resources");
-        fs::create_directories(link.parent_path());
-        if (!fs::exists(link))
-            fs::create_symlink(built, link);
-    }
+    const fs::path bundle = "AssetBundles/gettingStarted";
+    const fs::path resources = checkout / "game";
+    MirrorFolder(support::BuildFolder() / "resources", resources);
+    fs::rename(Build("gettingStarted.json", {{"levels", 2}}) / bundle, resources / bundle);
     options().game.editor = false;
     options().game.resourceFolder = resources;
     Restart();

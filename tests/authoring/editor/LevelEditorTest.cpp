@@ -9,6 +9,7 @@
 #include "puzzle/pieces/Piece.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/Folders.h"
 #include "support/LogWatch.h"
 #include "support/TestEditor.h"
 #include "ui/menus/PopupManager.h"
@@ -239,6 +240,13 @@ TEST_F(LevelEditorTest, OpensTheCurrentLevelOnRequestAndKeepsAdsAndAnalyticsOut)
     Wait(1);
     EXPECT_FALSE(state().busy);
     EXPECT_EQ(state().popup, "");
+}
+
+TEST_F(LevelEditorTest, SavesIntoTheCheckoutByDefault) {
+    options().game.dataFolder.clear();
+    Restart();
+    EXPECT_EQ(editor().path(),
+              fs::canonical(support::SourceFolder()) / "content/levels/Basic/gettingStarted/Level001.json");
 }
 
 TEST_F(LevelEditorTest, NamesOddWorldsAndFlagsUnusualPictureSizes) {
