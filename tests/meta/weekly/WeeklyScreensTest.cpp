@@ -1,6 +1,7 @@
-#include "foundation/online/AssetBundleManager.h"
 #include "foundation/strings/StringManager.h"
+#include "meta/weekly/WeeklyPuzzleManager.h"
 #include "platform/notifications/NotificationScheduler.h"
+#include "puzzle/worlds/LevelManager.h"
 #include "support/LogWatch.h"
 #include "support/WeeklyGame.h"
 
@@ -60,8 +61,8 @@ TEST_F(WeeklyLevelForSale, IsPaidForOnceEvenIfItIsLeftUnfinished) {
 TEST_F(WeeklyLevelForSale, CostsNothingWhileItCannotBeRead) {
     support::ExpectWarning("Level002.json");
     const TemporaryFolder damaged;
-    WriteFile(damaged.path() / "Level002.json", "{\"pieces\":[]}");
-    AssetBundleManager::instance().SetSourceFolder(damaged.path());
+    WriteFile(damaged.path() / WeeklyPuzzleManager::instance().GetCurrentPuzzle()->sourcePath / "Level002.json", "{\"pieces\":[]}");
+    puzzle::LevelManager::instance().SetSourceRoot(damaged.path());
 
     game.Tap("ButtonPlayRewardedVideo");
     game.WaitForPopup("worldLoadError");
@@ -73,7 +74,7 @@ TEST_F(WeeklyLevelForSale, CostsNothingWhileItCannotBeRead) {
     EXPECT_EQ(game.state().screen, "weeklyPuzzle");
     EXPECT_EQ(game.state().coins, 100);
 
-    AssetBundleManager::instance().SetSourceFolder({});
+    puzzle::LevelManager::instance().SetSourceRoot({});
     game.Tap("ButtonConfirm");
     game.WaitForScreen("game");
     EXPECT_EQ(game.state().coins, 60);
