@@ -61,7 +61,8 @@ TEST_F(WeeklyLevelForSale, IsPaidForOnceEvenIfItIsLeftUnfinished) {
 TEST_F(WeeklyLevelForSale, CostsNothingWhileItCannotBeRead) {
     support::ExpectWarning("Level002.json");
     const TemporaryFolder damaged;
-    WriteFile(damaged.path() / WeeklyPuzzleManager::instance().GetCurrentPuzzle()->sourcePath / "Level002.json", "{\"pieces\":[]}");
+    WriteFile(damaged.path() / WeeklyPuzzleManager::instance().GetCurrentPuzzle()->sourcePath / "Level002.json",
+              "{\"pieces\":[]}");
     puzzle::LevelManager::instance().SetSourceRoot(damaged.path());
 
     game.Tap("ButtonPlayRewardedVideo");
