@@ -88,7 +88,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 } // namespace
 
 Application::Application(Clock& clock, Options options)
-    : m_options(WithFolders(std::move(options))), m_runtime(clock, RuntimeOptions(m_options)) {
+    : m_options(WithFolders(std::move(options))), m_profileLock(m_options.profileFolder),
+      m_runtime(clock, RuntimeOptions(m_options)) {
     Provide(std::make_shared<Options>(m_options));
     authoring::DataFolder::instance().root = m_options.dataFolder;
     Deploy();

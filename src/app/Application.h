@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/ProfileLock.h"
 #include "engine/Runtime.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ private:
     void Deploy();
 
     Options m_options;
+    ProfileLock m_profileLock;
     /// Outlives the runtime, whose last requests it answers.
     std::unique_ptr<platform::Server> m_server;
     engine::Runtime m_runtime;

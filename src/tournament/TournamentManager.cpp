@@ -29,7 +29,7 @@ constexpr RewardBand REWARDS[] = {
     {19, "tournament.topTwentyCoinReward"}, {29, "tournament.topThirtyCoinReward"},
     {39, "tournament.topFourtyCoinReward"}, {std::numeric_limits<int>::max(), "tournament.defaultCoinReward"}};
 
-ProfileTournament& Entry() {
+ProfileTournament& record() {
     return Profile::instance().tournament();
 }
 
@@ -73,7 +73,7 @@ int TournamentManager::unlockStarThreshold() const {
 }
 
 bool TournamentManager::canClaim() const {
-    return !Entry().claimed && Entry().coinReward > 0;
+    return !record().claimed && record().coinReward > 0;
 }
 
 TimeSpan TournamentManager::timeRemaining() const {
@@ -84,9 +84,9 @@ TimeSpan TournamentManager::timeRemaining() const {
 
 DateTime TournamentManager::nextStartTime() const {
     switch (m_status) {
-    case Status::PENDING: return Entry().startTime;
+    case Status::PENDING: return record().startTime;
     case Status::ACTIVE:
-    case Status::OVER: return StartOnDayOf(Entry().nextTime);
+    case Status::OVER: return StartOnDayOf(record().nextTime);
     default: return DateTime::Max();
     }
 }
@@ -96,7 +96,7 @@ std::optional<std::vector<TournamentPlayer>> TournamentManager::GetPlayers() con
     if (!now)
         return std::nullopt;
 
-    const ProfileTournament& entry = Entry();
+    const ProfileTournament& entry = record();
     std::vector<TournamentPlayer> players{{.name = entry.nickname, .score = entry.starsCollected, .isUser = true}};
     for (const TournamentBot& bot : m_bots) {
         if (const int score = bot.GetScore(entry.startTime, entry.endTime, *now); score > 0)
@@ -112,7 +112,7 @@ std::optional<std::vector<TournamentPlayer>> TournamentManager::GetPlayers() con
 
 int TournamentManager::GetUserRank() const {
     if (m_status == Status::OVER)
-        return Entry().finalRank;
+        return record().finalRank;
     return m_status == Status::ACTIVE ? GetUserRankAt(NetworkTime().value_or(m_lastTime)) : 0;
 }
 
@@ -121,8 +121,8 @@ int TournamentManager::GetPredictedReward() const {
 }
 
 void TournamentManager::Claim() {
-    if (!std::exchange(Entry().claimed, true))
-        services::GrantCoins(Entry().coinReward, "tournamentReward");
+    if (!std::exchange(record().claimed, true))
+        services::GrantCoins(record().coinReward, "tournamentReward");
 }
 
 void TournamentManager::Update(const FrameTime&) {
@@ -140,8 +140,8 @@ void TournamentManager::Update(const FrameTime&) {
 
 void TournamentManager::OnStarCountChanged(int before, int after) {
     if (m_status == Status::ACTIVE) {
-        const std::int64_t collected = Entry().starsCollected + std::int64_t{std::max(after - before, 0)};
-        Entry().starsCollected = static_cast<int>(std::min<std::int64_t>(collected, std::numeric_limits<int>::max()));
+        const std::int64_t collected = record().starsCollected + std::int64_t{std::max(after - before, 0)};
+        record().starsCollected = static_cast<int>(std::min<std::int64_t>(collected, std::numeric_limits<int>::max()));
         Profile::instance().Save();
     } else if (m_status == Status::LOCKED && before < unlockStarThreshold() && after >= unlockStarThreshold()) {
         RefreshStatus();
@@ -150,7 +150,7 @@ void TournamentManager::OnStarCountChanged(int before, int after) {
 }
 
 void TournamentManager::RefreshStatus() {
-    ProfileTournament& entry = Entry();
+    ProfileTournament& entry = record();
     if (!isUnlocked()) {
         m_status = Status::LOCKED;
         entry.Reset();
@@ -186,7 +186,7 @@ void TournamentManager::Settle() {
     if (canClaim())
         Claim();
 
-    ProfileTournament& entry = Entry();
+    ProfileTournament& entry = record();
     entry.rewardStartTime = entry.startTime;
     CalculateBots();
     entry.finalRank = GetUserRankAt(entry.endTime);
@@ -204,7 +204,7 @@ void TournamentManager::Settle() {
 }
 
 void TournamentManager::CalculateDates(DateTime now) {
-    ProfileTournament& entry = Entry();
+    ProfileTournament& entry = record();
     if (entry.nextTime == DateTime::Min())
         entry.nextTime = now.date();
 
@@ -226,7 +226,7 @@ void TournamentManager::CalculateDates(DateTime now) {
 }
 
 void TournamentManager::CalculateLeague() {
-    ProfileTournament& entry = Entry();
+    ProfileTournament& entry = record();
     if (entry.finalRank < 0)
         return;
     const int move = entry.finalRank < LEAGUE_PROMOTION_RANK_THRESHOLD   ? 1
@@ -236,16 +236,16 @@ void TournamentManager::CalculateLeague() {
 }
 
 void TournamentManager::CalculateBots() {
-    m_bots = GenerateBots({.seed = FieldSeed(Entry().startTime, services::AnalyticsManager::userID()),
+    m_bots = GenerateBots({.seed = FieldSeed(record().startTime, services::AnalyticsManager::userID()),
                            .botCount = Setting("tournament.botCount"),
                            .durationHours = DurationHours(),
-                           .league = Entry().league},
+                           .league = record().league},
                           m_botNames);
 }
 
 int TournamentManager::GetUserRankAt(DateTime time) const {
     // The player wins every tie, so the place is the number of bots that are ahead: no need to sort.
-    const ProfileTournament& entry = Entry();
+    const ProfileTournament& entry = record();
     return static_cast<int>(std::ranges::count_if(m_bots, [&](const TournamentBot& bot) {
         return bot.finalScore > entry.starsCollected &&
                bot.GetScore(entry.startTime, entry.endTime, time) > entry.starsCollected;
@@ -254,8 +254,8 @@ int TournamentManager::GetUserRankAt(DateTime time) const {
 
 DateTime TournamentManager::phaseEnd() const {
     if (m_status == Status::PENDING)
-        return Entry().startTime;
-    return m_status == Status::ACTIVE ? Entry().endTime : Entry().nextTime;
+        return record().startTime;
+    return m_status == Status::ACTIVE ? record().endTime : record().nextTime;
 }
 
 int TournamentManager::GetReward(int rank) {

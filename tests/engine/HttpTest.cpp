@@ -1,7 +1,6 @@
 #include "engine/net/Url.h"
 #include "support/CannedServer.h"
-#include "support/Eventually.h"
-#include "support/Process.h"
+#include "support/HttpsServer.h"
 
 #include <gmock/gmock.h>
 
@@ -66,23 +65,14 @@ TEST_F(Http, DroppingARequestCancelsItAndARequestMayOutliveItsClient) {
 }
 
 TEST_F(Http, HttpsNeedsATrustedCertificateForTheRightHost) {
-    const TemporaryFolder folder;
-    const std::string key = folder / "key.pem";
-    const std::string certificate = folder / "certificate.pem";
-    ASSERT_EQ(support::Process({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test",
-                                "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", certificate})
-                  .Wait(),
-              0);
-    support::Process server(
-        {"openssl", "s_server", "-accept", "127.0.0.1:0", "-www", "-key", key, "-cert", certificate});
-    ASSERT_TRUE(support::Eventually([&] { return server.output().find("ACCEPT") != std::string::npos; }));
-    const std::string output = server.output();
-    const std::string port = std::to_string(std::stoi(output.substr(output.rfind(':') + 1)));
+    const TemporaryFolder site;
+    WriteFile(site / "page", "content");
+    const support::HttpsServer server(site.path());
 
-    EXPECT_THAT(Get("https://127.0.0.1:" + port).error(), HasSubstr("certificate"));
-    m_client.SetCaFile(certificate);
-    EXPECT_EQ(Get("https://127.0.0.1:" + port).error(), "");
-    EXPECT_THAT(Get("https://localhost:" + port).error(), HasSubstr("host name"));
+    EXPECT_THAT(Get(server.address() + "/page").error(), HasSubstr("certificate"));
+    m_client.SetCaFile(server.certificate());
+    EXPECT_EQ(Get(server.address() + "/page").body(), "content");
+    EXPECT_THAT(Get(server.address("localhost") + "/page").error(), HasSubstr("host name"));
 }
 
 } // namespace

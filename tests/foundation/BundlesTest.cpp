@@ -6,6 +6,7 @@
 #include "platform/server/Server.h"
 #include "support/CannedServer.h"
 #include "support/Eventually.h"
+#include "support/HttpsServer.h"
 
 using namespace engine;
 using namespace foundation;
@@ -136,6 +137,29 @@ TEST_F(Bundles, AStalledDownloadShowsItsProgressAndCanBeCancelled) {
     EXPECT_THAT(Outcomes(), IsEmpty());
     EXPECT_FALSE(runtime().http().busy());
     EXPECT_FALSE(m_bundles.IsCached("world"));
+}
+
+TEST_F(Bundles, ADownloadFromAServerThatFallsSilentFailsAndCanBeRepeated) {
+    m_bundles.SetStallTimeout(0.5);
+    StallHalfway();
+    EXPECT_THAT(Fetch("world"), StartsWith("error: "));
+    EXPECT_FALSE(m_bundles.IsCached("world"));
+
+    m_bundles.SetStallTimeout(HttpOptions().stallTimeout);
+    m_canned.Answer(CannedServer::Reply(200, m_content));
+    EXPECT_EQ(Fetch("world"), Downloaded("world"));
+}
+
+TEST_F(Bundles, OverHttpsOnlyATrustedServerIsBelieved) {
+    Pack("site/lumbrix/live/bundles/android/world", m_content);
+    const support::HttpsServer server(m_resources / "site");
+    Shared<platform::Deployment>().contentServer = server.address();
+    EXPECT_THAT(Fetch("world"), HasSubstr("certificate"));
+    EXPECT_FALSE(m_bundles.IsCached("world"));
+
+    runtime().http().SetCaFile(server.certificate());
+    EXPECT_EQ(Fetch("world"), Downloaded("world"));
+    EXPECT_EQ(level(), "remote");
 }
 
 TEST_F(Bundles, ANewDownloadSilentlyReplacesTheRunningOneAndMayStartInACallback) {

@@ -175,11 +175,10 @@ TEST(OfferWall, PaysInTheStoreForAnOfferThatWasSeenOut) {
         "userStarBalance": 0, "userCoinBalance": 320, "received": "20 currency coins"}])"_events);
 }
 
-TEST(OfferWall, EarnedCoinsSurviveARestartAndArePaidOnce) {
+TEST(OfferWall, EarnedCoinsSurviveQuittingOnTheWallAndArePaidOnce) {
     ServicesGame game;
     FyberOfferWallManager::instance().Show({}, {});
-    game.Wait(3);
-    game.Answer("ButtonAdClose");
+    game.Wait(3.5);
 
     game.Restart();
     EXPECT_EQ(game.coins(), INITIAL_COINS);

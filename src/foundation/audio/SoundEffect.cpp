@@ -1,7 +1,6 @@
 #include "foundation/audio/SoundEffect.h"
 
 #include "engine/Runtime.h"
-#include "foundation/utils/Picks.h"
 
 namespace foundation {
 
@@ -14,12 +13,12 @@ SoundEffect::SoundEffect(Audio& audio) : m_source(audio) {
 bool SoundEffect::Play(const SoundEffectProperties& properties, SoundOptions options) {
     if (m_state != State::STOPPED || std::ranges::any_of(properties.tags, &SoundEffectTag::full))
         return false;
-    const auto clip = Utils::GetRandomElement(properties.clips, runtime().random()).value_or(std::nullopt);
+    const auto clip = properties.DrawClip(runtime().random());
     if (!clip)
         return false;
 
     for (SoundEffectTag* tag : properties.tags)
-        ++tag->count;
+        tag->Add();
     m_source.SetClip(clip);
     m_source.SetPosition(options.position);
     m_source.SetSpatial(options.is3DSound || options.attach);
@@ -37,7 +36,7 @@ bool SoundEffect::Stop() {
     if (m_state == State::STOPPED)
         return false;
     for (SoundEffectTag* tag : m_properties->tags)
-        --tag->count;
+        tag->Remove();
     m_source.Stop();
     m_state = State::STOPPED;
     return true;

@@ -20,10 +20,8 @@ void SoundEffectManager::Init() {
     const Json table = LoadResource(PATH);
     if (table.is_null())
         return;
-    for (const auto& [name, tag] : Members(Member(table, "tags"))) {
-        const int limit = AsInt(Member(tag, "limit"));
-        m_tags.try_emplace(name, SoundEffectTag{limit > 0 ? std::optional(limit) : std::nullopt});
-    }
+    for (const auto& [name, tag] : Members(Member(table, "tags")))
+        m_tags.try_emplace(name, AsInt(Member(tag, "limit")));
     for (const auto& [id, definition] : Members(Member(table, "effects")))
         m_properties.try_emplace(id, ReadEffect(definition));
     while (std::ssize(m_effects) < INITIAL_POOL_SIZE)

@@ -15,7 +15,7 @@ void InitializationManager::Init() {
     if (m_state != State::IDLE)
         return;
     auto managers = object().scene().FindAll<ManagerBase>();
-    std::ranges::stable_sort(managers, {}, &ManagerBase::initializationPriority);
+    std::ranges::stable_sort(managers, [](const auto* a, const auto* b) { return ManagerBase::Sort(a, b) < 0; });
     m_managers.assign(managers.begin(), managers.end());
     m_state = State::INITIALIZING;
 }

@@ -4,6 +4,12 @@
 
 namespace foundation {
 
+int ManagerBase::Sort(const ManagerBase* first, const ManagerBase* second) {
+    if (!first || !second || first->initializationPriority() == second->initializationPriority())
+        return 0;
+    return first->initializationPriority() < second->initializationPriority() ? -1 : 1;
+}
+
 void ManagerBase::Configure(engine::Properties& properties) {
     properties.Read("priority", m_initializationPriority);
 }

@@ -12,6 +12,9 @@ public:
     /// May use the configuration, the profile and the managers of lower priority.
     virtual void Init() = 0;
 
+    /// -1, 0 or 1 as the first is set up before, with or after the second; 0 when either is gone.
+    static int Sort(const ManagerBase* first, const ManagerBase* second);
+
     bool initialized() const { return m_initialized; }
     int initializationPriority() const { return m_initializationPriority; }
 

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A slow line may take as long as it needs, provided that bytes keep coming.
-constexpr HttpOptions DOWNLOAD_OPTIONS{.timeout = 0, .maxSize = 128 << 20};
+constexpr const char* EXTERNAL_URL_FORMAT = "{}/lumbrix/live/bundles/{}/{}";
+/// The desktop build shares this platform's bundles.
+constexpr std::string_view PLATFORM = "android";
 
 /// An id goes into a path and an address, so it may hold nothing that means something in either.
 bool IsPlainName(const std::string& id) {
@@ -66,7 +67,7 @@ fs::path AssetBundleManager::GetEmbeddedBundlePath(const std::string& id) {
 }
 
 std::string AssetBundleManager::GetExternalBundlePath(const std::string& id) {
-    return fmt::format("{}/lumbrix/live/bundles/android/{}", Shared<platform::Deployment>().contentServer, Checked(id));
+    return fmt::format(EXTERNAL_URL_FORMAT, Shared<platform::Deployment>().contentServer, PLATFORM, Checked(id));
 }
 
 const Archive* AssetBundleManager::LoadEmbeddedBundle(const std::string& id) {
@@ -125,7 +126,7 @@ std::optional<int> AssetBundleManager::AdvanceDownload() {
                 return 0;
             Remove(cached);
         }
-        request = runtime().http().Get(GetExternalBundlePath(m_bundleID), DOWNLOAD_OPTIONS);
+        request = runtime().http().Get(GetExternalBundlePath(m_bundleID), m_downloadOptions);
     }
     if (!request.done())
         return std::nullopt;

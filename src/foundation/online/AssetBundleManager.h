@@ -36,6 +36,8 @@ public:
     /// another bundle without telling its requester. Any callback may be empty.
     void LoadExternalBundle(const std::string& id, LoadedCallback onLoaded, ProgressCallback onProgress,
                             ErrorCallback onError);
+    /// The seconds without a byte after which a download fails.
+    void SetStallTimeout(double seconds) { m_downloadOptions.stallTimeout = seconds; }
     /// No callback follows.
     void CancelLoading() { m_download.reset(); }
 
@@ -78,6 +80,8 @@ private:
     std::string m_bundleID;
     std::optional<engine::Archive> m_bundle;
     std::optional<Download> m_download;
+    /// A slow line may take as long as it needs, provided that bytes keep coming.
+    engine::HttpOptions m_downloadOptions{.timeout = 0, .maxSize = 128 << 20};
     std::filesystem::path m_sourceFolder;
 };
 

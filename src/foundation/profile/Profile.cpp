@@ -15,8 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view ENCRYPTED_FILE_NAME = "profile.dat";
+constexpr std::string_view UNENCRYPTED_FILE_NAME = "profile.json";
+
 fs::path FilePath(Profile::Storage storage) {
-    return runtime().dataFolder() / (storage == Profile::Storage::ENCRYPTED ? "profile.dat" : "profile.json");
+    return runtime().dataFolder() /
+           (storage == Profile::Storage::ENCRYPTED ? ENCRYPTED_FILE_NAME : UNENCRYPTED_FILE_NAME);
 }
 
 Bytes EncryptionKey() {

@@ -14,7 +14,7 @@ void LocalizedText::Configure(engine::Properties& properties) {
 void LocalizedText::OnCreated() {
     Bind(m_label);
     if (m_id.empty())
-        m_id = m_label->text();
+        CopyIDFromLabel();
 }
 
 void LocalizedText::OnEnabled() {
@@ -30,6 +30,10 @@ void LocalizedText::Update(const engine::FrameTime&) {
 void LocalizedText::SetID(std::string id) {
     m_id = std::move(id);
     Refresh();
+}
+
+void LocalizedText::CopyIDFromLabel() {
+    m_id = m_label->text();
 }
 
 void LocalizedText::Refresh() {

@@ -16,6 +16,8 @@ class LocalizedText : public engine::Component {
 public:
     const std::string& id() const { return m_id; }
     void SetID(std::string id);
+    /// Takes the label's present text as the id.
+    void CopyIDFromLabel();
     void Refresh();
 
 private:

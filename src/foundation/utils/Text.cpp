@@ -1,5 +1,9 @@
 #include "foundation/utils/Text.h"
 
+#include "engine/core/Shared.h"
+#include "engine/net/Url.h"
+#include "platform/shell/Shell.h"
+
 #include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -45,19 +49,6 @@ std::string SeparateAtCapitals(std::string_view text, char32_t separator) {
         result += Lower(character);
     }
     return Encode(result);
-}
-
-std::string PercentEncode(std::string_view text) {
-    constexpr std::string_view PLAIN_SIGNS = "-_.*";
-    std::string result;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        if ((byte < 0x80 && IsLetterOrDigit(byte)) || PLAIN_SIGNS.find(character) != std::string_view::npos)
-            result += character;
-        else
-            result += fmt::format("%{:02X}", byte);
-    }
-    return result;
 }
 
 } // namespace
@@ -113,10 +104,14 @@ std::string ColorToHex(engine::Color32 color) {
 }
 
 std::string MailLink(std::string_view to, std::string_view subject, std::string_view body) {
-    std::string link = fmt::format("mailto:{}?subject={}", to, PercentEncode(subject));
+    std::string link = fmt::format("mailto:{}?subject={}", to, engine::EscapeUrl(subject));
     if (!body.empty())
-        link += "&body=" + PercentEncode(body);
+        link += "&body=" + engine::EscapeUrl(body);
     return link;
+}
+
+void SendEmail(std::string_view to, std::string_view subject, std::string_view body) {
+    engine::Shared<platform::Shell>().OpenLink(MailLink(to, subject, body));
 }
 
 } // namespace foundation::Utils

@@ -53,6 +53,8 @@ void HouseCard::ShowProgress() {
     m_countdown->SetText(std::to_string(seconds));
     m_waiting->SetActive(seconds > 0);
     m_done->SetActive(seconds == 0);
+    if (seconds == 0)
+        OnTimeUp.Raise();
 }
 
 } // namespace platform

@@ -16,6 +16,8 @@ public:
     static HouseCard* Open(std::string_view prefab, EndedCallback onEnded);
 
     engine::Event<> OnClicked;
+    /// Once, when a card with a duration turns to "Done".
+    engine::Event<> OnTimeUp;
 
 private:
     void Configure(engine::Properties& properties) override;

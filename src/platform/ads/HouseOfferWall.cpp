@@ -7,8 +7,8 @@ using namespace engine;
 
 namespace platform {
 
-void HouseOfferWall::RequestCurrency() {
-    OnCurrencyEarned.Raise({.coins = static_cast<double>(std::exchange(m_earned, 0)),
+void HouseOfferWall::PayOffer() {
+    OnCurrencyEarned.Raise({.coins = OFFER_COINS,
                             .transactionID = Device::NewGuid(),
                             .currencyID = "coins",
                             .currencyName = "Coins",
@@ -16,15 +16,12 @@ void HouseOfferWall::RequestCurrency() {
 }
 
 void HouseOfferWall::Show() {
-    HouseCard* card = HouseCard::Open("Prefabs/Platform/OfferWall", [this](bool completed) {
-        if (completed)
-            m_earned += OFFER_COINS;
-        OnFinished.Raise();
-    });
+    HouseCard* card = HouseCard::Open("Prefabs/Platform/OfferWall", [this](bool) { OnFinished.Raise(); });
     if (!card) {
         OnUnavailable.Raise();
         return;
     }
+    m_offerCompletion = card->OnTimeUp.Subscribe([this] { PayOffer(); });
     OnStarted.Raise();
     card->object().Get<Text>("OfferCoins").SetText(fmt::format("+{}", OFFER_COINS));
 }

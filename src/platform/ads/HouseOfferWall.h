@@ -12,11 +12,14 @@ public:
     /// It has no account and uses no data about the player.
     void GrantConsent(std::string_view) override {}
     void Start(const Account&) override {}
-    void RequestCurrency() override;
+    /// Coins are handed over the moment they are earned, since no server would remember them if the game quit.
+    void RequestCurrency() override {}
     void Show() override;
 
 private:
-    int m_earned = 0;
+    void PayOffer();
+
+    engine::Subscription m_offerCompletion;
 };
 
 } // namespace platform

@@ -16,7 +16,7 @@ struct CurrencyResponse {
     bool defaultCurrency = false;
 };
 
-/// A page of offers that earn coins, which the service counts until it is asked for them.
+/// A page of offers that earn coins.
 class OfferWallService {
 public:
     struct Account {
@@ -31,7 +31,7 @@ public:
     /// With the player's choices as an IAB US privacy string.
     virtual void GrantConsent(std::string_view usPrivacy) = 0;
     virtual void Start(const Account& account) = 0;
-    /// Ends in `OnCurrencyEarned`, or in nothing when it fails.
+    /// Ends in `OnCurrencyEarned` if there is anything to hand over. That event may also come unasked.
     virtual void RequestCurrency() = 0;
     /// Ends in `OnUnavailable`, or in `OnStarted` and then `OnFinished`.
     virtual void Show() = 0;

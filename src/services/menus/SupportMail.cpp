@@ -6,7 +6,6 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/utils/Text.h"
 #include "platform/Deployment.h"
-#include "platform/shell/Shell.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store/VIPManager.h"
 
@@ -47,7 +46,7 @@ void OpenSupportMail() {
     const std::string subject =
         fmt::format("Lumbrix support request ({}, version {}{}, {})", DisplayedUserID(), APPLICATION_VERSION,
                     CustomerMark(), NameOperatingSystem(Device::OperatingSystem()));
-    Shared<platform::Shell>().OpenLink(Utils::MailLink(Shared<platform::Deployment>().supportAddress, subject, ""));
+    Utils::SendEmail(Shared<platform::Deployment>().supportAddress, subject, "");
 }
 
 } // namespace services

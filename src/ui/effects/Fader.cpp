@@ -9,6 +9,7 @@ namespace ui {
 
 namespace {
 
+constexpr Color DEFAULT_COLOR = BLACK;
 /// The frame that builds a screen is long, and must not swallow the fade.
 constexpr float MAX_STEP = 1.0f / 30;
 
@@ -17,7 +18,7 @@ constexpr float MAX_STEP = 1.0f / 30;
 void Fader::OnCreated() {
     Bind(m_group);
     m_overlay = object().GetComponentInChildren<Image>();
-    SetColor(BLACK);
+    SetColor(DEFAULT_COLOR);
     ReplaceInstance();
     Hide();
 }

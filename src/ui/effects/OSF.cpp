@@ -1,6 +1,8 @@
 #include "ui/effects/OSF.h"
 
+#include "engine/core/Shared.h"
 #include "engine/templates/Instantiate.h"
+#include "engine/text/Locale.h"
 
 #include <algorithm>
 
@@ -36,7 +38,9 @@ void OSF::Init() {
         if (label->object().name().starts_with(DYNAMIC_TEXT_PREFIX))
             m_texts.emplace_back(label);
     }
-    std::ranges::stable_sort(m_texts, {}, [](const Ref<Text>& label) { return label->object().name(); });
+    std::ranges::stable_sort(m_texts, [](const Ref<Text>& a, const Ref<Text>& b) {
+        return Shared<Locale>().Compare(a->object().name(), b->object().name()) < 0;
+    });
     SetState(State::READY);
 }
 

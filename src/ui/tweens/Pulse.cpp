@@ -2,6 +2,8 @@
 
 #include "foundation/utils/Easing.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 using namespace engine;
 using namespace foundation;
 
@@ -49,6 +51,15 @@ float Apply(float min, float max, float currentTime, float cycleTime, PulseType 
 
 Vec2 Apply(Vec2 min, Vec2 max, float currentTime, float cycleTime, PulseType type, PulseMode mode, float param) {
     return Lerp(min, max, Apply(0.0f, 1.0f, currentTime, cycleTime, type, mode, param));
+}
+
+Vec3 Apply(Vec3 min, Vec3 max, float currentTime, float cycleTime, PulseType type, PulseMode mode, float param) {
+    return glm::mix(min, max, Apply(0.0f, 1.0f, currentTime, cycleTime, type, mode, param));
+}
+
+glm::quat Apply(const glm::quat& min, const glm::quat& max, float currentTime, float cycleTime, PulseType type,
+                PulseMode mode, float param) {
+    return glm::slerp(min, max, Apply(0.0f, 1.0f, currentTime, cycleTime, type, mode, param));
 }
 
 Color Apply(Color min, Color max, float currentTime, float cycleTime, PulseType type, PulseMode mode, float param) {

@@ -3,6 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <glm/fwd.hpp>
+
 namespace ui {
 
 /// The shape of one cycle. The blips are sine curves whose peak comes early or late.
@@ -17,6 +19,10 @@ float Apply(float min, float max, float currentTime, float cycleTime, PulseType 
             PulseMode mode = PulseMode::CLAMP, float param = 1);
 engine::Vec2 Apply(engine::Vec2 min, engine::Vec2 max, float currentTime, float cycleTime,
                    PulseType type = PulseType::LINEAR, PulseMode mode = PulseMode::CLAMP, float param = 1);
+engine::Vec3 Apply(engine::Vec3 min, engine::Vec3 max, float currentTime, float cycleTime,
+                   PulseType type = PulseType::LINEAR, PulseMode mode = PulseMode::CLAMP, float param = 1);
+glm::quat Apply(const glm::quat& min, const glm::quat& max, float currentTime, float cycleTime,
+                PulseType type = PulseType::LINEAR, PulseMode mode = PulseMode::CLAMP, float param = 1);
 engine::Color Apply(engine::Color min, engine::Color max, float currentTime, float cycleTime,
                     PulseType type = PulseType::LINEAR, PulseMode mode = PulseMode::CLAMP, float param = 1);
 /// In degrees, the shorter way round.

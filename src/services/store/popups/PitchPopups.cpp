@@ -12,6 +12,14 @@ using namespace ui;
 
 namespace services {
 
+namespace {
+
+constexpr const char* PRICE_FORMAT = "<size={0}%>{1}</size>";
+/// Per cent of the size of the words around the price.
+constexpr int PRICE_SIZE = 100;
+
+} // namespace
+
 void PitchPopup::OnShow(const Params&) {
     RefreshButton();
     ListenWhileEnabled(StoreManager::events().OnProductsInitialized, [this](const auto&) { RefreshButton(); });
@@ -51,7 +59,8 @@ void VIPPitchPopup::OnShow(const Params& params) {
 }
 
 void VIPPitchPopup::ShowPrice(BuyButton& button, const std::string& price) {
-    button.SetPriceText(price.empty() ? "" : Localize("vip-pitch-price-format", price));
+    button.SetPriceText(
+        price.empty() ? "" : Localize("vip-pitch-price-format", fmt::format(PRICE_FORMAT, PRICE_SIZE, price)));
     m_joinCaption->SetActive(button.available());
     m_joinCaptionDisabled->SetActive(!button.available());
 }
