@@ -39,7 +39,11 @@ void WaitForPlay(TestGame& game) {
 }
 
 void OpenLevel(TestGame& game, foundation::GameMode mode, std::string_view worldID, int index) {
-    if (!puzzle::LevelManager::instance().LoadLevel(mode, worldID, index))
+    std::optional<bool> loaded;
+    puzzle::LevelManager::instance().LoadLevel(
+        mode, worldID, index, [&] { loaded = true; }, [&] { loaded = false; });
+    game.WaitUntil([&] { return loaded.has_value(); }, "the level to load");
+    if (!*loaded)
         throw std::runtime_error(fmt::format("could not load level {} of \"{}\"", index, worldID));
     ui::ScreenManager::instance().Close();
     ui::ScreenManager::instance().SetScreen("game");

@@ -9,7 +9,7 @@ namespace support {
 void TapWhenReady(TestGame& game, std::string_view button);
 /// Runs frames until the game screen takes the player's moves.
 void WaitForPlay(TestGame& game);
-/// Goes straight to a level of a packed world, from whatever screen shows.
+/// Goes straight to a level, from whatever screen shows, downloading its world if need be.
 void OpenLevel(TestGame& game, foundation::GameMode mode, std::string_view worldID, int index);
 /// Plays the level on show up to and including "ButtonNext". It takes the hint of the hint tutorial, and declines
 /// the video of a coin reward.

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/scene/Scene.h"
 #include "puzzle/board/Board.h"
 #include "puzzle/level/Level.h"
@@ -19,6 +20,7 @@ using puzzle::Piece;
 namespace {
 
 constexpr double SETTLE_TIMEOUT = 3;
+constexpr float DETOUR = 2 * PointerRouter::DRAG_THRESHOLD;
 
 /// Waits out the level's entrance and the pieces' flights.
 Level& SettledLevel(Driver& driver) {
@@ -53,7 +55,11 @@ void Driver::DragPiece(int index, Vec2i cell) {
     const Vec2 from = GripOf(*this, piece);
     Press(from);
     // The piece has jumped up from the pointer, so only now is the way known.
-    DragTo(from + level.board().GetCellPosition(cell) - piece.object().worldPosition());
+    const Vec2 to = from + level.board().GetCellPosition(cell) - piece.object().worldPosition();
+    // The jump may have taken it right to its place, and so short a drag would count as a tap.
+    if (glm::distance(from, to) < DETOUR)
+        MoveTo(from + Vec2(0, DETOUR));
+    DragTo(to);
 }
 
 void Driver::Solve() {
