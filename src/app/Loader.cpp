@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engagement/analytics/DeltaDNARemoteConfig.h"
+#include "engine/core/NextState.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
@@ -60,7 +61,7 @@ void Loader::Update(const FrameTime&) {
     if (runtime().input().KeyPressed(Key::ESCAPE))
         runtime().Quit();
     if (stepFinished())
-        SetState(static_cast<State>(static_cast<int>(state()) + 1));
+        SetState(NextState(state()));
 }
 
 void Loader::SetState(State state) {

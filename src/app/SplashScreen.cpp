@@ -15,11 +15,11 @@
 #include "ui/effects/Fader.h"
 #include "ui/menus/ScreenManager.h"
 
+namespace app {
+
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace app {
 
 namespace {
 

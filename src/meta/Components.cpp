@@ -7,6 +7,7 @@
 #include "meta/map/FeatureButtons.h"
 #include "meta/map/HandHints.h"
 #include "meta/map/LevelRequest.h"
+#include "meta/map/WorldCompleteReward.h"
 #include "meta/map/WorldList.h"
 #include "meta/map/WorldLockedPopup.h"
 #include "meta/map/WorldSelectionScreen.h"
@@ -38,6 +39,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<FeatureButtons>("FeatureButtons");
     registry.Add<HandHints>("HandHints");
     registry.Add<LevelRequest>("LevelRequest");
+    registry.Add<WorldCompleteReward>("WorldCompleteReward");
     registry.Add<WorldList>("WorldList");
     registry.Add<WorldLockedPopup>("WorldLockedPopup");
     registry.Add<WorldSelectionScreen>("WorldSelectionScreen");

@@ -9,8 +9,9 @@ TEST(Tuning, ThePackedConfigurationIsKindToANewPlayer) {
 
     EXPECT_GE(value("profile.initialCoins"), 3 * value("game.hint.priceThird"));
     EXPECT_GE(value("game.hint.tutorialStarThreshold"), 1) << "not over the first tutorial";
-    EXPECT_GE(value("ads.banners.minimumLevel"), 15);
-    EXPECT_GE(value("ads.interstitials.minimumLevel"), 15);
+    EXPECT_GE(value("ads.banners.minimumLevel"), 15) << "a banner comes as a level starts, the 16th at 15 stars";
+    EXPECT_GT(value("ads.interstitials.minimumLevel"), 15) << "this one comes on leaving, with the level's star";
+    EXPECT_GE(value("game.hint.timedOffer.unlockStarThreshold"), 15);
     EXPECT_GE(value("ads.interstitials.minimumInterval"), 180);
     EXPECT_GE(value("ads.rewardedVideo.gracePeriod"), 180) << "it replaces the wait for the next interstitial";
 

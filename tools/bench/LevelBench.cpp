@@ -22,9 +22,8 @@ namespace {
 
 /// For one sweep of a piece up across the board and back.
 constexpr int SWEEP_FRAMES = 240;
-/// A minute, ending over the board. By then the hint button's glow has built its mesh and the free hint's settings have
-/// been looked up, each of which happens once.
-constexpr int WARM_UP_FRAMES = 15 * SWEEP_FRAMES + SWEEP_FRAMES / 2;
+/// Ends over the board, after the hint button has begun to glow: the glow builds its mesh when it is first seen.
+constexpr int WARM_UP_FRAMES = 3 * SWEEP_FRAMES + SWEEP_FRAMES / 2;
 constexpr int DECODE_RUNS = 20;
 
 Archive OpenBundle(const WorldProperties& world) {

@@ -29,11 +29,10 @@ void Track(std::string_view name, const Json& values = Json::object()) {
 void OnWorldCompleted(GameMode mode, const std::string& worldID) {
     if (mode != GameMode::BASIC && mode != GameMode::PREMIUM)
         return;
-    const auto& worlds = puzzle::LevelManager::instance().GetWorlds(mode);
-    const auto world = std::ranges::find(worlds, worldID, &puzzle::WorldProperties::id);
-    const bool isIntroduction = mode == GameMode::BASIC && world == worlds.begin();
-    if (world != worlds.end() && !isIntroduction)
-        Track(fmt::format("world_completed_{}_{}", ModeName(mode), world - worlds.begin() + 1));
+    const puzzle::WorldProperties* world = puzzle::LevelManager::instance().GetWorld(mode, worldID);
+    const bool isIntroduction = world && mode == GameMode::BASIC && world->index == 0;
+    if (world && !isIntroduction)
+        Track(fmt::format("world_completed_{}_{}", ModeName(mode), world->index + 1));
 }
 
 void OnStarCountChanged(int before, int after) {

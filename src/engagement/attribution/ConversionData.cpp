@@ -4,6 +4,7 @@
 #include "engine/text/Locale.h"
 #include "foundation/config/JSONUtils.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -19,21 +20,27 @@ struct Copy {
     const char* to;
 };
 
-constexpr Copy SOURCE_KEYS[] = {
-    {"af_message", "afAttrMessage"},   {"media_source", "afAttrMediaSource"},
-    {"campaign", "afAttrCampaign"},    {"clickid", "afAttrClickID"},
-    {"af_siteid", "afAttrSiteID"},     {"af_sub1", "afAttrSub1"},
-    {"af_sub2", "afAttrSub2"},         {"af_sub3", "afAttrSub3"},
-    {"af_sub4", "afAttrSub4"},         {"af_sub5", "afAttrSub5"},
-    {"click_time", "afAttrClickTime"}, {"install_time", "afAttrInstallTime"},
+constexpr auto SOURCE_KEYS = std::to_array<Copy>({
+    {"af_message", "afAttrMessage"},
+    {"media_source", "afAttrMediaSource"},
+    {"campaign", "afAttrCampaign"},
+    {"clickid", "afAttrClickID"},
+    {"af_siteid", "afAttrSiteID"},
+    {"af_sub1", "afAttrSub1"},
+    {"af_sub2", "afAttrSub2"},
+    {"af_sub3", "afAttrSub3"},
+    {"af_sub4", "afAttrSub4"},
+    {"af_sub5", "afAttrSub5"},
+    {"click_time", "afAttrClickTime"},
+    {"install_time", "afAttrInstallTime"},
     {"agency", "afAttrAgency"},
-};
-constexpr Copy AD_KEYS[] = {
+});
+constexpr auto AD_KEYS = std::to_array<Copy>({
     {"ad_id", "afAttrAdID"},
     {"campaign_id", "afAttrCampaignID"},
     {"adset", "afAttrAdsetName"},
     {"adset_id", "afAttrAdsetID"},
-};
+});
 
 std::optional<float> ParseAmount(std::string_view text) {
     float amount = 0;

@@ -18,7 +18,7 @@ using namespace platform;
 
 namespace {
 
-ProfileSegmentation& record() {
+ProfileSegmentation& Record() {
     return Profile::instance().segmentation();
 }
 
@@ -31,8 +31,8 @@ void HandleAttribution(const std::string& data) {
     const auto conversion = ConversionData::Parse(data);
     if (!conversion)
         return;
-    record().originChannel = conversion->channel();
-    record().originCampaign = conversion->campaign();
+    Record().originChannel = conversion->channel();
+    Record().originCampaign = conversion->campaign();
     Profile::instance().Save();
 }
 
@@ -40,13 +40,13 @@ void OnPurchaseComplete(bool success, const Product& product) {
     const auto isVIP = [](const Payout& payout) { return payout.Is(Payout::Type::ITEM, "vip"); };
     if (!success || product.id().empty() || std::ranges::any_of(product.definition.payouts, isVIP))
         return;
-    CountOneMore(record().totalPurchaseCount);
-    record().lastPurchaseDate = runtime().clock().utcNow();
+    CountOneMore(Record().totalPurchaseCount);
+    Record().lastPurchaseDate = runtime().clock().utcNow();
     Profile::instance().Save();
 }
 
 void OnRewardedVideoShown() {
-    CountOneMore(record().rewardedVideosWatched);
+    CountOneMore(Record().rewardedVideosWatched);
     Profile::instance().Save();
 }
 
@@ -54,7 +54,7 @@ void OnRewardedVideoShown() {
 
 void SegmentationManager::Init() {
     if (Profile::instance().subscription().subscribed)
-        record().wasSubscriber = true;
+        Record().wasSubscriber = true;
     m_conversionData = AppsFlyerTrackerCallbacks::WhenConversionDataIsKnown(HandleAttribution);
     Listen(services::AdvertisingManager::events().OnRewardedVideoShown, OnRewardedVideoShown);
     Listen(services::StoreManager::events().OnPurchaseComplete, OnPurchaseComplete);

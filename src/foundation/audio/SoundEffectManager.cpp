@@ -58,7 +58,10 @@ SoundEffect* SoundEffectManager::Play(std::string_view id, SoundOptions options)
         return nullptr;
     options.volume = m_masterVolume * m_masterVolumeModifier * Clamp01(options.volume);
     SoundEffect& player = FreePlayer();
-    return player.Play(properties->second, std::move(options)) ? &player : nullptr;
+    if (!player.Play(properties->second, std::move(options)))
+        return nullptr;
+    OnPlayed.Raise(id);
+    return &player;
 }
 
 SoundEffect& SoundEffectManager::FreePlayer() {

@@ -14,6 +14,9 @@ class SoundEffectManager : public Manager<SoundEffectManager> {
 public:
     static constexpr std::string_view PATH = "JSON/SoundEffects.json";
 
+    /// With the effect's id.
+    engine::Event<std::string_view> OnPlayed;
+
     void Init() override;
 
     /// The player's setting, from 0 to 1.

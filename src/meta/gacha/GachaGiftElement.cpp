@@ -7,7 +7,7 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/CompositeFormat.h"
 #include "foundation/utils/Easing.h"
-#include "puzzle/panels/NextState.h"
+#include "engine/core/NextState.h"
 #include "ui/tweens/Pulse.h"
 
 namespace meta {
@@ -105,7 +105,7 @@ void GachaGiftElement::Update(const FrameTime& time) {
     case State::DONE: return;
     }
     if (m_state.Reached(duration))
-        SetState(puzzle::NextState(m_state.get()));
+        SetState(NextState(m_state.get()));
 }
 
 void GachaGiftElement::UpdateGlow(const FrameTime& time, bool lit) {

@@ -5,6 +5,7 @@
 #include "meta/map/FeatureButtons.h"
 #include "meta/map/LevelRequest.h"
 #include "meta/map/TournamentPrompts.h"
+#include "meta/map/WorldCompleteReward.h"
 #include "meta/map/WorldList.h"
 #include "meta/sale/WorldPackPopups.h"
 #include "puzzle/panels/GiftPanel.h"
@@ -189,11 +190,10 @@ void WorldSelectionScreen::UpdateLevelCompleteAnimation() {
 }
 
 void WorldSelectionScreen::ShowWorldCompleteGift() {
-    Config& config = Config::instance();
     m_prompts.NoteReward();
     PlaySound("levelComplete");
-    m_giftPanel->Show(GiftPanel::Mode::WORLD_COMPLETE, config.GetValue("worldCompleteReward.coinReward", 0),
-                      config.GetValue("worldCompleteReward.rewardedVideoMultiplier", 0),
+    m_giftPanel->Show(GiftPanel::Mode::WORLD_COMPLETE, WorldCompleteReward::instance().Take(),
+                      Config::instance().GetValue("worldCompleteReward.rewardedVideoMultiplier", 0),
                       Guarded([this] { OnGiftPanelClosed(); }), GIFT_DELAY);
 }
 

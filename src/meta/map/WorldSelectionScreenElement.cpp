@@ -5,7 +5,7 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
 #include "meta/map/WorldOffer.h"
-#include "puzzle/panels/NextState.h"
+#include "engine/core/NextState.h"
 
 namespace meta {
 
@@ -175,7 +175,7 @@ void WorldSelectionScreenElement::Update(const FrameTime& time) {
         ShowFill(Easing::Apply(to - 1, to, m_state.timer(), duration, EasingType::IN_OUT_QUADRATIC));
     }
     if (m_state.Reached(duration))
-        SetState(puzzle::NextState(m_state.get()));
+        SetState(NextState(m_state.get()));
 }
 
 void WorldSelectionScreenElement::SetState(State state) {

@@ -1,7 +1,7 @@
 #include "meta/weekly/WeeklyPuzzleBoardCompleteAnimation.h"
 
+#include "engine/core/NextState.h"
 #include "foundation/audio/SoundEffectManager.h"
-#include "puzzle/panels/NextState.h"
 #include "ui/animations/Flight.h"
 
 using namespace engine;
@@ -64,7 +64,7 @@ void WeeklyPuzzleBoardCompleteAnimation::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     Pose();
     if (m_state.Reached(m_state.Lookup(STATE_DURATION)))
-        SetState(puzzle::NextState(m_state.get()));
+        SetState(NextState(m_state.get()));
 }
 
 void WeeklyPuzzleBoardCompleteAnimation::Pose() {

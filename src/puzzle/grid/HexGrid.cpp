@@ -1,8 +1,8 @@
 #include "puzzle/grid/HexGrid.h"
 
-using namespace engine;
-
 namespace puzzle::HexGrid {
+
+using namespace engine;
 
 namespace {
 

@@ -97,6 +97,11 @@ void HintPiece::SetAlpha(float alpha) {
     m_paletteVisual->SetAlpha(alpha);
 }
 
+void HintPiece::SetVisible(bool visible) {
+    m_boardVisual->object().SetActive(visible);
+    m_paletteVisual->object().SetActive(visible);
+}
+
 void HintPiece::FollowSlot() {
     m_paletteVisual->object().SetScale(Palette::SCALE / m_board->scale());
     m_paletteVisual->object().SetWorldPosition(m_palette->GetPosition(*m_piece));

@@ -28,12 +28,16 @@ public:
     void Show(bool animate) { SetState(animate ? State::ANIMATING : State::VISIBLE); }
     void Hide() { SetState(State::INACTIVE); }
 
+    /// These change how it looks, not its state. The colour tints only the picture.
+    void SetAlpha(float alpha);
+    void SetVisible(bool visible);
+    void SetColor(engine::Color color) { m_boardVisual->SetColor(color); }
+
 private:
     void Init(const PieceVisual::Picture& picture);
     void OnEnabled() override;
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
-    void SetAlpha(float alpha);
     void FollowSlot();
     void Reappear();
 

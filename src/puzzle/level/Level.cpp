@@ -140,6 +140,9 @@ void Level::Reset(bool force) {
 void Level::Abort() {
     if (!interactable())
         return;
+    // A piece that is still held could otherwise win the level while the screen fades out.
+    for (const auto& piece : m_pieces)
+        piece->SetInteractable(false);
     ReportLevelAborted(m_stats);
     events().OnAborted.Raise(*this);
 }

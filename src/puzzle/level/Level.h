@@ -97,7 +97,7 @@ public:
 
     /// Sends the pieces back to the palette. Unless forced, only during play.
     void Reset(bool force = false);
-    /// Reports that the player leaves without finishing.
+    /// The player leaves without finishing: reports that, and takes no more moves.
     void Abort();
 
     int hintPrice() const;

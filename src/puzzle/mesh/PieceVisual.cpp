@@ -3,7 +3,6 @@
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvas.h"
 #include "puzzle/mesh/BorderMesh.h"
-#include "puzzle/mesh/Optimize.h"
 #include "puzzle/mesh/PictureMesh.h"
 #include "puzzle/mesh/UIMeshRenderer.h"
 
@@ -46,11 +45,8 @@ void PieceVisual::BuildMeshes() {
     const float fringe = FRINGE_PIXELS / runtime().canvas().pixelsPerUnit();
     if (m_hexRenderer)
         m_hexRenderer->SetMesh(BuildPictureMesh(m_properties, m_boardSize, m_image, fringe));
-    if (m_borderRenderer) {
-        Mesh mesh = BuildBorderMesh(m_properties, m_border, fringe);
-        Optimize(mesh);
-        m_borderRenderer->SetMesh(std::move(mesh));
-    }
+    if (m_borderRenderer)
+        m_borderRenderer->SetMesh(BuildBorderMesh(m_properties, m_border, fringe), true);
 }
 
 float PieceVisual::alpha() const {

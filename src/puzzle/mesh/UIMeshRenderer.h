@@ -8,7 +8,11 @@ namespace puzzle {
 class UIMeshRenderer : public engine::MeshGraphic {
 public:
     const engine::Mesh& mesh() const { return m_source; }
-    void SetMesh(engine::Mesh mesh);
+    void SetMesh(engine::Mesh mesh, bool optimize = false);
+    /// The same with one colour for every vertex.
+    void SetMesh(engine::Mesh mesh, engine::Color32 color, bool optimize = false);
+    /// Merges the vertices that lie in one place.
+    void Optimize();
 
 private:
     void BuildMesh(engine::Mesh& mesh) const override { mesh = m_source; }

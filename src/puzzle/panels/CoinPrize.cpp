@@ -1,17 +1,17 @@
 #include "puzzle/panels/CoinPrize.h"
 
+#include "engine/core/NextState.h"
 #include "engine/templates/Properties.h"
 #include "engine/text/Text.h"
 #include "foundation/audio/SoundEffectManager.h"
-#include "puzzle/panels/NextState.h"
 #include "ui/animations/ShineEffect.h"
 #include "ui/widgets/CurrencyCounter.h"
+
+namespace puzzle {
 
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace puzzle {
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "puzzle/panels/CoinRewardAnimation.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/NextState.h"
 #include "engine/text/Text.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "puzzle/panels/CoinPrize.h"
-#include "puzzle/panels/NextState.h"
 #include "ui/animations/ShineEffect.h"
 #include "ui/widgets/SlicedProgressBar.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 

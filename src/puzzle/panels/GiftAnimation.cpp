@@ -1,14 +1,14 @@
 #include "puzzle/panels/GiftAnimation.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/core/NextState.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "puzzle/panels/CoinPrize.h"
-#include "puzzle/panels/NextState.h"
+
+namespace puzzle {
 
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 

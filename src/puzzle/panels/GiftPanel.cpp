@@ -1,17 +1,17 @@
 #include "puzzle/panels/GiftPanel.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/NextState.h"
 #include "foundation/utils/Easing.h"
 #include "puzzle/panels/GiftAnimation.h"
 #include "puzzle/panels/MultiplierOffer.h"
-#include "puzzle/panels/NextState.h"
 #include "services/rewards/Coins.h"
 #include "ui/widgets/CurrencyCounter.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 

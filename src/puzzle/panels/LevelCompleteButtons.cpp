@@ -11,11 +11,11 @@
 #include "services/store/StoreManager.h"
 #include "ui/menus/PopupManager.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace services;
-
-namespace puzzle {
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "puzzle/panels/LevelCompletePanel.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/core/NextState.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/utils/Easing.h"
@@ -8,17 +9,16 @@
 #include "puzzle/panels/CoinRewardAnimation.h"
 #include "puzzle/panels/LevelCompleteButtons.h"
 #include "puzzle/panels/MultiplierOffer.h"
-#include "puzzle/panels/NextState.h"
 #include "puzzle/panels/StarAnimation.h"
 #include "services/rewards/Coins.h"
 #include "ui/animations/FadeZoomAnimation.h"
 #include "ui/menus/InputBlocker.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace puzzle {
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/rewards/Coins.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace services;
-
-namespace puzzle {
 
 namespace {
 

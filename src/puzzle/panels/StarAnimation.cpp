@@ -5,11 +5,11 @@
 #include "ui/animations/Flight.h"
 #include "ui/widgets/CurrencyCounter.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace puzzle {
 
 namespace {
 

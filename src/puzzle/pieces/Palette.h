@@ -25,6 +25,8 @@ public:
 
     /// Puts a piece into its slot.
     void Place(Piece& piece);
+    /// A lifted piece keeps its slot, so unlike the board the palette has nothing to free.
+    void Remove(const Piece&) {}
     /// The world position of a piece's slot.
     engine::Vec2 GetPosition(const Piece& piece) const;
 

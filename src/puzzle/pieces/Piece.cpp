@@ -159,6 +159,7 @@ void Piece::OnPointerDown() {
         SetState(State::DRAGGING);
         events().OnRemoved.Raise(*this);
     } else if (m_state == State::PALETTE) {
+        m_places.palette->Remove(*this);
         SetState(State::DRAGGING);
     }
 }

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 BoardProperties::BoardProperties() : BoardProperties(DEFAULT_SIZE) {
     SetCell(DEFAULT_SIZE / 2, 0);

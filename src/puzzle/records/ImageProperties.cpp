@@ -3,10 +3,10 @@
 #include "foundation/config/JSONUtils.h"
 #include "puzzle/records/Vectors.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 ImageProperties ImageProperties::Deserialize(const Json& json) {
     return {AsText(Member(json, "path")), ReadPoint(Member(json, "offset")), ReadPoint(Member(json, "size"))};

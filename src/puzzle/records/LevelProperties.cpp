@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 std::string LevelProperties::GetFileName(int index) {
     return fmt::format("Level{:03}.json", index + 1);

@@ -4,10 +4,10 @@
 #include "puzzle/grid/HexGrid.h"
 #include "puzzle/records/Vectors.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 PieceProperties PieceProperties::Deserialize(const Json& json) {
     PieceProperties piece{.color = AsInt(Member(json, "color")),

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 

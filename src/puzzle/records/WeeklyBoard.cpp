@@ -1,8 +1,8 @@
 #include "puzzle/records/WeeklyBoard.h"
 
-using namespace engine;
-
 namespace puzzle::WeeklyBoard {
+
+using namespace engine;
 
 std::vector<Vec2i> GetRegion(const LevelProperties& level) {
     auto cells = level.board.GetCells();

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 WeeklyPuzzleProperties WeeklyPuzzleProperties::Deserialize(const Json& json) {
     return {AsInt(Member(json, "year")), AsInt(Member(json, "week")), AsText(Member(json, "thumbnail"))};

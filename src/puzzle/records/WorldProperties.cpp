@@ -2,10 +2,10 @@
 
 #include "foundation/config/JSONUtils.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation::JSONUtils;
-
-namespace puzzle {
 
 WorldProperties WorldProperties::Deserialize(const Json& json) {
     WorldProperties world;

@@ -10,10 +10,10 @@
 #include "services/ads/AdvertisingManager.h"
 #include "ui/widgets/SlicedProgressBar.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 
@@ -36,6 +36,10 @@ void FreeHintTimer::Init(std::function<void()> clickCallback) {
 
 void FreeHintTimer::OnEnabled() {
     ListenWhileEnabled(Level::events().OnHintShown, [this](const Level&) { m_shown = true; });
+    ListenWhileEnabled(Level::events().OnVictory, [this](const Level&, bool) {
+        m_shown = true;
+        Hide();
+    });
     Hide();
 }
 
@@ -67,9 +71,10 @@ void FreeHintTimer::SetState(State state) {
 
 bool FreeHintTimer::IsDue() const {
     Config& config = Config::instance();
-    return !m_shown && config.GetValue("game.hint.timedOffer.enabled", false) &&
-           m_state.Reached(config.GetValue("game.hint.timedOffer.delay", 0.0f)) &&
-           Profile::instance().player().stars() >= config.GetValue("game.hint.timedOffer.unlockStarThreshold", 0) &&
+    const bool enabled = config.GetValue("game.hint.timedOffer.enabled", false);
+    const float delay = config.GetValue("game.hint.timedOffer.delay", 0.0f);
+    const int threshold = config.GetValue("game.hint.timedOffer.unlockStarThreshold", 0);
+    return enabled && !m_shown && m_state.Reached(delay) && Profile::instance().player().stars() >= threshold &&
            services::AdvertisingManager::instance().CanShowRewardedVideo();
 }
 

@@ -10,11 +10,11 @@
 #include "ui/menus/PopupManager.h"
 #include "ui/widgets/CurrencyCounter.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace puzzle {
 
 namespace {
 

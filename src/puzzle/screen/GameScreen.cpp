@@ -24,12 +24,12 @@
 #include "ui/menus/ScreenManager.h"
 #include "ui/widgets/CurrencyCounter.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace services;
 using namespace ui;
-
-namespace puzzle {
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "services/ads/AdvertisingManager.h"
 #include "services/ads/RewardedVideo.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
 using namespace services;
-
-namespace puzzle {
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "puzzle/screen/FreeHintTimer.h"
 #include "ui/tweens/Tweener.h"
 
-using namespace engine;
-
 namespace puzzle {
+
+using namespace engine;
 
 namespace {
 

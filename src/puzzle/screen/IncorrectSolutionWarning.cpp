@@ -4,9 +4,9 @@
 #include "puzzle/level/Level.h"
 #include "puzzle/pieces/Piece.h"
 
-using namespace engine;
-
 namespace puzzle {
+
+using namespace engine;
 
 namespace {
 

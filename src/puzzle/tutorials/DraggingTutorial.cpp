@@ -4,9 +4,9 @@
 #include "puzzle/pieces/Piece.h"
 #include "ui/tweens/Tweens.h"
 
-using namespace engine;
-
 namespace puzzle {
+
+using namespace engine;
 
 void DraggingTutorial::Init(Level& level) {
     m_level = level;

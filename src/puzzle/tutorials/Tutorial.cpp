@@ -4,10 +4,10 @@
 #include "puzzle/level/Level.h"
 #include "ui/tweens/Tweens.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace ui;
-
-namespace puzzle {
 
 Tutorial* Tutorial::Load(std::string_view path, SceneObject& parent, Level& level) {
     Ref<Tutorial> tutorial;

@@ -3,10 +3,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "foundation/utils/Easing.h"
 
+namespace puzzle {
+
 using namespace engine;
 using namespace foundation;
-
-namespace puzzle {
 
 namespace {
 

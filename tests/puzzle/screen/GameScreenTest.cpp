@@ -1,5 +1,7 @@
 #include "engine/canvas/Image.h"
+#include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
+#include "puzzle/board/Board.h"
 #include "puzzle/screen/ScreenGame.h"
 #include "puzzle/worlds/DailyPuzzleManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -39,6 +41,53 @@ TEST(GameScreen, EscapeAbandonsTheLevelThroughAnInterstitialThatIsDue) {
     TapWhenReady(game, "ButtonAdClose");
     game.WaitForScreen("worldSelection");
     EXPECT_EQ(game.profile().player().lastPlayed.level, 1);
+}
+
+TEST(GameScreen, APieceDroppedWhileLeavingDoesNotWinBehindTheFader) {
+    ScreenGame game(0);
+    const int last = static_cast<int>(game.the<Level>().pieces().size()) - 1;
+    for (int index = 0; index < last; ++index)
+        game.Place(index);
+    const Piece& piece = game.piece(last);
+    const Vec2 grip = piece.object().worldPosition();
+    game.Press(grip);
+    game.MoveTo(grip + game.the<Board>().GetCellPosition(piece.properties().board) - piece.object().worldPosition());
+    ASSERT_TRUE(game.the<Board>().CanPlace(piece));
+
+    game.Key("Escape");
+    game.Release();
+    game.WaitForScreen("worldSelection");
+    EXPECT_EQ(game.state().stars, 0);
+}
+
+TEST(GameScreen, EveryMoveAndEveryStepOfAWinIsHeard) {
+    ScreenGame game(1, {{"game.coinReward.interval", 2}});
+    std::vector<std::string> sounds;
+    const Subscription listening = SoundEffectManager::instance().OnPlayed.Subscribe([&](std::string_view id) {
+        if (!id.starts_with("button"))
+            sounds.emplace_back(id);
+    });
+    const auto heardWithin = [&](double seconds) {
+        game.Wait(seconds);
+        return std::exchange(sounds, {});
+    };
+
+    game.Drag(game.piece(0).object().worldPosition(), {540, 20});
+    EXPECT_THAT(heardWithin(1), ElementsAre("pieceRemoved", "pieceFlying"));
+    game.Tap("ButtonHint");
+    game.Place(0);
+    EXPECT_THAT(heardWithin(1), ElementsAre("hintUsed", "pieceRemoved", "piecePlaced"));
+
+    game.Solve();
+    std::erase_if(sounds, [](const std::string& id) { return id.starts_with("piece"); });
+    EXPECT_THAT(heardWithin(7),
+                ElementsAre("levelComplete", "levelCompleteConfetti", "levelComplete", "levelCompleteStarAppearing",
+                            "levelCompleteStarFlying", "levelCompleteStarCollected", "levelCompleteProgressBarFilling",
+                            "levelCompleteProgressBarFull"));
+    game.Tap("ButtonCoinMultiplyConfirm");
+    WatchVideo(game);
+    EXPECT_THAT(heardWithin(3),
+                ElementsAre("levelCompleteCoinValueDoubled", "levelCompleteCoinFlying", "levelCompleteStarCollected"));
 }
 
 TEST(GameScreen, ADailyLevelEndsInItsGift) {
@@ -106,6 +155,16 @@ TEST(GameScreen, TheFreeHintIsOfferedOnceAndItsClockStopsForPopups) {
     EXPECT_TRUE(game.Find("HintPrice"));
     game.Wait(2.5);
     EXPECT_FALSE(game.Find("FreeHintTimer"));
+}
+
+TEST(GameScreen, NoFreeHintIsOfferedOverAWonLevel) {
+    for (const bool offeredBefore : {false, true}) {
+        ScreenGame game(1, {{"game.hint.timedOffer.unlockStarThreshold", 0}, {"game.hint.timedOffer.delay", 5}});
+        game.Wait(offeredBefore ? 5 : 0);
+        game.Solve();
+        game.Wait(6);
+        EXPECT_FALSE(game.Find("FreeHintTimer")) << offeredBefore;
+    }
 }
 
 TEST(GameScreen, TheFreeHintNeedsItsVideoAndNeverCostsCoins) {

@@ -160,6 +160,18 @@ TEST(LevelCompletePanel, SharesThePictureAndSellsAdRemovalOnceThereAreAds) {
                 ElementsAre("ButtonShare", "ButtonRemoveAds", "ButtonRemoveAds"));
 }
 
+TEST(LevelCompletePanel, AdRemovalThatTheStoreRefusesLeavesThePanelUsable) {
+    ScreenGame game(1, {{"ads.banners.minimumLevel", 0}});
+    game.Solve();
+    game.WaitUntil([&] { return game.CanTap("ButtonRemoveAds"); });
+    Shared<platform::BillingService>().OnInitialized.Raise(platform::ProductCollection());
+    TapWhenReady(game, "ButtonRemoveAds");
+    EXPECT_FALSE(game.state().busy);
+    game.Tap("ButtonNext");
+    WaitForPlay(game);
+    EXPECT_EQ(game.state().level, 2);
+}
+
 TEST(Panels, QuittingBeforeARewardIsShownDoesNotLoseIt) {
     ScreenGame game(1, ShortBar());
     game.Solve();
@@ -170,6 +182,19 @@ TEST(Panels, QuittingBeforeARewardIsShownDoesNotLoseIt) {
     game.the<GiftPanel>().Show(GiftPanel::Mode::DAILY_PUZZLE, 70, 2);
     game.Restart();
     EXPECT_EQ(game.earned(), 70);
+}
+
+TEST(Panels, AWorldsGiftIsPaidOnceWhereverThePlayerQuits) {
+    for (const std::string_view quitAt : {"ButtonNext", "GiftPanel/ButtonCoinMultiplyCancel"}) {
+        ScreenGame game(4, {{"game.coinReward.interval", 0}, {"worldCompleteReward.coinReward", 70}});
+        if (quitAt == "ButtonNext")
+            game.Solve();
+        else
+            WinLevel(game);
+        game.WaitUntil([&] { return game.CanTap(quitAt); });
+        game.Restart();
+        EXPECT_EQ(game.earned(), 70) << quitAt;
+    }
 }
 
 TEST(GiftPanel, ASkipAtAnyMomentPaysOnceAndClosesOnce) {

@@ -1,7 +1,7 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimButton.h"
 
+#include "engine/core/NextState.h"
 #include "foundation/utils/Easing.h"
-#include "puzzle/panels/NextState.h"
 
 using namespace engine;
 using namespace foundation;
@@ -48,7 +48,7 @@ void WeeklyPuzzleClaimButton::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     Pose();
     if (m_state.Reached(duration()))
-        SetState(puzzle::NextState(m_state.get()));
+        SetState(NextState(m_state.get()));
 }
 
 float WeeklyPuzzleClaimButton::duration() const {

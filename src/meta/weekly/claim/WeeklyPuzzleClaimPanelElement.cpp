@@ -1,7 +1,7 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimPanelElement.h"
 
+#include "engine/core/NextState.h"
 #include "foundation/audio/SoundEffectManager.h"
-#include "puzzle/panels/NextState.h"
 #include "ui/animations/Flight.h"
 
 using namespace engine;
@@ -70,7 +70,7 @@ void WeeklyPuzzleClaimPanelElement::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     Pose();
     if (m_state.Reached(duration()))
-        SetState(puzzle::NextState(m_state.get()));
+        SetState(NextState(m_state.get()));
 }
 
 float WeeklyPuzzleClaimPanelElement::duration() const {

@@ -1,11 +1,11 @@
 #pragma once
 
-namespace puzzle {
+namespace engine {
 
-/// For animations whose states are declared in the order in which they play.
+/// For state machines whose states are declared in the order in which they run.
 template <typename State>
 constexpr State NextState(State state) {
     return static_cast<State>(static_cast<int>(state) + 1);
 }
 
-} // namespace puzzle
+} // namespace engine
