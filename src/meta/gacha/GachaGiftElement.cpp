@@ -2,12 +2,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/controls/Button.h"
+#include "engine/core/NextState.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/text/Locale.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/CompositeFormat.h"
 #include "foundation/utils/Easing.h"
-#include "engine/core/NextState.h"
 #include "ui/tweens/Pulse.h"
 
 namespace meta {

@@ -1,11 +1,11 @@
 #include "meta/map/WorldSelectionScreenElement.h"
 
+#include "engine/core/NextState.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/templates/Properties.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
 #include "meta/map/WorldOffer.h"
-#include "engine/core/NextState.h"
 
 namespace meta {
 
