@@ -46,9 +46,10 @@ void GameHud::RefreshCaption() {
     const LevelManager& levels = LevelManager::instance();
     const WorldProperties& world = *levels.world();
     object().Get<Text>("WorldName").SetText(Localize(world.name));
-    auto& number = object().Get<Text>("LevelNumber");
-    number.SetText(Localize("game-level-format", levels.level()->index + 1, world.levelCount));
-    number.object().SetActive(levels.mode() != GameMode::DAILY);
+    const std::string detail = levels.mode() == GameMode::DAILY
+                                   ? Localize("world-selection-daily-title")
+                                   : Localize("game-level-format", levels.level()->index + 1, world.levelCount);
+    object().Get<Text>("LevelNumber").SetText(detail);
 }
 
 void GameHud::ShowControls(bool immediate) {
@@ -80,6 +81,7 @@ void GameHud::Update(const FrameTime& time) {
     m_controls->object().SetActive(m_celebration < 1);
     m_victoryGlow->SetAlpha(m_celebration);
     m_victoryGlow->object().SetActive(m_celebration > 0);
+    m_confetti->SetAlpha(m_celebrating ? 1 : m_celebration);
 }
 
 } // namespace puzzle
