@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace engine;
 using namespace support;
 using testing::ElementsAre;
@@ -36,11 +38,11 @@ TEST(SplashScreen, EachLinkOpensItsPageInEveryLanguage) {
         const Rect area = body.object().worldRect();
         EXPECT_FALSE(body.overflows());
         game.TapAt(area.min);
-        std::optional<std::string> tapped;
+        std::set<std::string> tapped;
         for (Vec2 point{0, area.max.y}; point.y > area.min.y; point.y -= 60) {
             for (point.x = area.min.x; point.x < area.max.x; point.x += 40) {
                 const auto link = body.FindLink(point);
-                if (link && std::exchange(tapped, link) != link)
+                if (link && tapped.insert(*link).second)
                     game.TapAt(point);
             }
         }

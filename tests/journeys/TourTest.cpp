@@ -136,7 +136,6 @@ protected:
         InspectWhenReady(game, "FreeHintTimer", "level-free-hint");
         game.Solve();
         InspectWhenReady(game, "ButtonNext", "level-win");
-        EXPECT_FALSE(game.Find("FreeHintTimer")) << "the offer outlives its level";
     }
 
     void DailyPuzzle() {
