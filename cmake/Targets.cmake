@@ -10,8 +10,17 @@ target_precompile_headers(precompiled PRIVATE
 function(lumbrix_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+    target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM precompiled)
+
+    # With CMAKE_UNITY_BUILD the files of one folder are compiled together, which more than halves a cold build.
+    # So within a folder, even the names in unnamed namespaces must differ.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH parent)
+        cmake_path(GET parent FILENAME group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
 endfunction()
 
 # lumbrix_library(<name> <folder> <libraries>...): everything in the folder but its main.cpp.
@@ -25,5 +34,6 @@ endfunction()
 # lumbrix_program(<name> <folder> <libraries>...): the folder's main.cpp.
 function(lumbrix_program name folder)
     add_executable(${name} ${folder}/main.cpp)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()

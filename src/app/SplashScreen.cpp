@@ -23,7 +23,6 @@ using namespace ui;
 
 namespace {
 
-constexpr std::array STATE_DURATION{0.0f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f};
 constexpr float MUSIC_FADE_DURATION = 3;
 
 /// False when the player is past it, or it cannot be played.

@@ -3,6 +3,8 @@
 #include "engine/core/TimedState.h"
 #include "ui/menus/MenuScreen.h"
 
+#include <array>
+
 namespace engine {
 class CanvasGroup;
 class Text;
@@ -24,6 +26,8 @@ public:
     };
 
 private:
+    static constexpr std::array STATE_DURATION{0.0f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f};
+
     void OnInit() override;
     void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
     void OnButtonClicked(std::string_view name) override;

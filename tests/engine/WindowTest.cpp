@@ -21,7 +21,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view FORM = R"({"anchor": "stretch", "children": [
+constexpr std::string_view WINDOW_FORM = R"({"anchor": "stretch", "children": [
     {"name": "Button", "position": [-300, 700], "size": 200, "Button": {}, "Image": {"color": "#ff8000"}},
     {"name": "Slider", "position": [0, 400], "size": [600, 100], "Slider": {"handle": "Knob"},
      "children": [{"name": "Knob"}]},
@@ -41,7 +41,7 @@ Window OpenWindow(Runtime& runtime) {
 class RealWindow : public testing::Test, public support::Stage {
 protected:
     RealWindow() {
-        Build(FORM);
+        Build(WINDOW_FORM);
         m_clickCount = Get<Button>("Button").OnClick.Subscribe([this] { ++m_clicks; });
         m_display.Do("windowfocus --sync " + m_id);
     }

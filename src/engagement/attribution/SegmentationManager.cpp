@@ -36,7 +36,7 @@ void HandleAttribution(const std::string& data) {
     Profile::instance().Save();
 }
 
-void OnPurchaseComplete(bool success, const Product& product) {
+void RecordPurchase(bool success, const Product& product) {
     const auto isVIP = [](const Payout& payout) { return payout.Is(Payout::Type::ITEM, "vip"); };
     if (!success || product.id().empty() || std::ranges::any_of(product.definition.payouts, isVIP))
         return;
@@ -57,7 +57,7 @@ void SegmentationManager::Init() {
         Record().wasSubscriber = true;
     m_conversionData = AppsFlyerTrackerCallbacks::WhenConversionDataIsKnown(HandleAttribution);
     Listen(services::AdvertisingManager::events().OnRewardedVideoShown, OnRewardedVideoShown);
-    Listen(services::StoreManager::events().OnPurchaseComplete, OnPurchaseComplete);
+    Listen(services::StoreManager::events().OnPurchaseComplete, RecordPurchase);
     SetInitialized();
 }
 

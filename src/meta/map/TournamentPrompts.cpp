@@ -12,8 +12,6 @@ using tournament::TournamentManager;
 
 namespace {
 
-using Status = TournamentManager::Status;
-
 bool HasJoined() {
     return Profile::instance().tournament().starsCollected > 0;
 }
@@ -24,8 +22,9 @@ bool HasNickname() {
 
 void AskForNickname() {
     PopupManager::instance().Show("tournamentNickname", [](bool, const Params&) {
-        const Status status = TournamentManager::instance().status();
-        if (HasNickname() && status != Status::LOCKED && status != Status::OFFLINE)
+        const auto status = TournamentManager::instance().status();
+        if (HasNickname() && status != TournamentManager::Status::LOCKED &&
+            status != TournamentManager::Status::OFFLINE)
             PopupManager::instance().Show("tournamentList");
     });
 }
@@ -34,14 +33,14 @@ void AskForNickname() {
 
 void OpenTournament(std::function<void()> play) {
     PopupManager& popups = PopupManager::instance();
-    const Status status = TournamentManager::instance().status();
-    if (status == Status::LOCKED)
+    const auto status = TournamentManager::instance().status();
+    if (status == TournamentManager::Status::LOCKED)
         return;
-    if (status == Status::PENDING) {
+    if (status == TournamentManager::Status::PENDING) {
         popups.Show("tournamentPending");
-    } else if (status == Status::OFFLINE) {
+    } else if (status == TournamentManager::Status::OFFLINE) {
         popups.Show("tournamentOffline");
-    } else if (status == Status::ACTIVE && !HasJoined()) {
+    } else if (status == TournamentManager::Status::ACTIVE && !HasJoined()) {
         popups.Show("tournamentStarted", [play = std::move(play)](bool canceled, const Params&) {
             if (!canceled)
                 play();

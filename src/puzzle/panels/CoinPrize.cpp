@@ -15,8 +15,6 @@ using namespace ui;
 
 namespace {
 
-/// The template gives the two that are missing here.
-constexpr std::array STATE_DURATION{0.0f, 0.0f, 0.1f, 0.45f, 0.35f, 0.25f, 0.0f, 0.0f};
 constexpr float VALUE_ANIMATION_SCALE = 1.3f;
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "ui/animations/Flight.h"
 
+#include <array>
+
 namespace engine {
 class Text;
 }
@@ -45,6 +47,9 @@ public:
     bool done() const { return m_state == State::DONE; }
 
 private:
+    /// The template gives the two that are missing here.
+    static constexpr std::array STATE_DURATION{0.0f, 0.0f, 0.1f, 0.45f, 0.35f, 0.25f, 0.0f, 0.0f};
+
     void Configure(engine::Properties& properties) override;
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);

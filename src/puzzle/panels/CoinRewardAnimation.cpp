@@ -15,7 +15,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr std::array STATE_DURATION{0.0f, 0.25f, 0.35f, 0.45f, 0.25f, 0.0f, 0.5f, 0.5f, 0.25f, 0.25f, 0.0f, 0.0f};
 constexpr Vec2 COIN_MOVEMENT_OFFSET{-237, 9};
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "puzzle/panels/CoinBarStep.h"
 
+#include <array>
+
 namespace engine {
 class CanvasGroup;
 class Text;
@@ -46,6 +48,9 @@ public:
     bool done() const;
 
 private:
+    static constexpr std::array STATE_DURATION{0.0f, 0.25f, 0.35f, 0.45f, 0.25f, 0.0f,
+                                               0.5f, 0.5f,  0.25f, 0.25f, 0.0f,  0.0f};
+
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     State nextState() const;

@@ -12,7 +12,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr std::array STATE_DURATION{0.0f, 0.35f, 0.5f, 0.35f, 0.0f, 0.0f};
 constexpr float BOX_SCALE_SMALL = 0.01f;
 constexpr float CONTAINER_SCALE_SMALL = 0.85f;
 constexpr Vec2 TOP_OPEN_ANIMATION_OFFSET{0, 356};

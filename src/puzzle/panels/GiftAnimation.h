@@ -3,6 +3,8 @@
 #include "engine/core/TimedState.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace engine {
 class Image;
 }
@@ -29,6 +31,8 @@ public:
     bool animating() const;
 
 private:
+    static constexpr std::array STATE_DURATION{0.0f, 0.35f, 0.5f, 0.35f, 0.0f, 0.0f};
+
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     /// Each takes its progress from 0 to 1.

@@ -13,12 +13,6 @@ namespace puzzle {
 using namespace engine;
 using namespace foundation;
 
-namespace {
-
-constexpr std::array STATE_DURATION{0.0f, 0.0f, 0.25f, 0.25f, 0.15f, 0.0f, 0.15f, 0.25f, 0.0f, 0.0f, 0.5f, 0.25f};
-
-} // namespace
-
 void GiftPanel::Init() {
     Bind(m_canvasGroup);
     Bind(m_coinCounter, "GiftPanelCoinContainer");

@@ -3,6 +3,7 @@
 #include "engine/core/TimedState.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <functional>
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
     State state() const { return m_state; }
 
 private:
+    static constexpr std::array STATE_DURATION{0.0f,  0.0f,  0.25f, 0.25f, 0.15f, 0.0f,
+                                               0.15f, 0.25f, 0.0f,  0.0f,  0.5f,  0.25f};
+
     void Update(const engine::FrameTime& time) override;
     void OnApplicationQuit() override;
     void SetState(State state);

@@ -20,15 +20,6 @@ using namespace engine;
 using namespace foundation;
 using namespace ui;
 
-namespace {
-
-constexpr std::array STATE_DURATION{0.0f,  0.0f, 0.25f, 0.0f,  0.65f, 0.0f, 0.15f,
-                                    0.25f, 0.0f, 0.0f,  0.75f, 0.0f,  0.0f, 0.25f};
-/// So that an Escape meant to skip the animation does not also close the panel.
-constexpr float ESCAPE_DELAY = 0.5f;
-
-} // namespace
-
 void LevelCompletePanel::Init(CurrencyCounter& starCounter, CurrencyCounter& coinCounter) {
     Bind(m_canvasGroup);
     Bind(m_titleAnimation, "Title");
@@ -96,7 +87,7 @@ void LevelCompletePanel::SetState(State state) {
 
 void LevelCompletePanel::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
-    if (m_state == State::WAITING_FOR_INPUT_NEXT && m_state.timer() > ESCAPE_DELAY)
+    if (m_state == State::WAITING_FOR_INPUT_NEXT && m_state.timer() > MultiplierOffer::ESCAPE_DELAY)
         MapEscape(Stroke::PRESS, "ButtonNext");
     else if (m_state == State::FADING_OUT)
         m_canvasGroup->SetAlpha(

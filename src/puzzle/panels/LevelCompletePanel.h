@@ -3,6 +3,7 @@
 #include "engine/core/TimedState.h"
 #include "ui/menus/ButtonHost.h"
 
+#include <array>
 #include <functional>
 
 namespace engine {
@@ -52,6 +53,9 @@ public:
     State state() const { return m_state; }
 
 private:
+    static constexpr std::array STATE_DURATION{0.0f,  0.0f, 0.25f, 0.0f,  0.65f, 0.0f, 0.15f,
+                                               0.25f, 0.0f, 0.0f,  0.75f, 0.0f,  0.0f, 0.25f};
+
     void Update(const engine::FrameTime& time) override;
     void OnButtonClicked(std::string_view name) override;
     bool IsInputEnabled() const override;

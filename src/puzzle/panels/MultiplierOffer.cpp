@@ -16,13 +16,6 @@ using namespace engine;
 using namespace foundation;
 using namespace services;
 
-namespace {
-
-/// So that an Escape meant to skip the animation does not also decline.
-constexpr float ESCAPE_DELAY = 0.5f;
-
-} // namespace
-
 void MultiplierOffer::Configure(Properties& properties) {
     properties.Read("formatID", m_formatID);
 }

@@ -11,6 +11,9 @@ namespace puzzle {
 /// Its template is "Prefabs/Game/MultiplierOffer". Template key: "formatID", the claim's text with the multiplier.
 class MultiplierOffer : public ui::ButtonHost {
 public:
+    /// A panel ignores Escape for so long, so that one meant to skip its animation does not also close it.
+    static constexpr float ESCAPE_DELAY = 0.5f;
+
     struct Terms {
         /// Of the video and of the transaction.
         std::string name;

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view PREFAB_PATH = "Prefabs/Game/PaletteSlot";
 constexpr BorderStyle BORDER{PieceVisual::Border::SOLID, -8.5f, Color32{34, 100, 212, 255}};
 
 } // namespace

@@ -12,6 +12,8 @@ public:
                                engine::Vec2i gridSize);
 
 private:
+    static constexpr std::string_view PREFAB_PATH = "Prefabs/Game/PaletteSlot";
+
     void Init(int index, const PieceProperties& properties, engine::Vec2i gridSize);
     void OnEnabled() override;
     void Turn(int rotation);

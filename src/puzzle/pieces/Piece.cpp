@@ -19,7 +19,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr std::string_view PREFAB_PATH = "Prefabs/Game/Piece";
 constexpr float MOVING_TO_PALETTE_DURATION = 0.1f;
 constexpr float VICTORY_ANIMATION_DURATION = 0.25f;
 constexpr float HOTSPOT_SCALE = 1.8f;

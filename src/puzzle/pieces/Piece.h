@@ -86,6 +86,8 @@ public:
     bool animating() const { return m_state.IsAnyOf(State::VICTORY_ANIMATION_DELAY, State::VICTORY_ANIMATION); }
 
 private:
+    static constexpr std::string_view PREFAB_PATH = "Prefabs/Game/Piece";
+
     void Init(const PieceVisual::Picture& picture, bool solved);
     std::vector<engine::Ref<Tile>> CreateTiles(std::string_view nameSuffix, float scale);
     void Update(const engine::FrameTime& time) override;

@@ -18,7 +18,7 @@ using namespace ui;
 
 namespace {
 
-constexpr float FADE_DURATION = 0.3f;
+constexpr float CELEBRATION_FADE_DURATION = 0.3f;
 
 } // namespace
 
@@ -76,7 +76,7 @@ void GameHud::OpenStore() {
 }
 
 void GameHud::Update(const FrameTime& time) {
-    m_celebration = Clamp01(m_celebration + (m_celebrating ? 1 : -1) * time.unscaledDelta / FADE_DURATION);
+    m_celebration = Clamp01(m_celebration + (m_celebrating ? 1 : -1) * time.unscaledDelta / CELEBRATION_FADE_DURATION);
     m_controls->SetAlpha(1 - m_celebration);
     m_controls->object().SetActive(m_celebration < 1);
     m_victoryGlow->SetAlpha(m_celebration);

@@ -20,7 +20,7 @@ namespace {
 /// Version 1; notice was given; no opt-out; outside the limited service provider agreement.
 constexpr std::string_view US_PRIVACY = "1YNN";
 
-OfferWallService& service() {
+OfferWallService& offerWall() {
     return Shared<OfferWallService>();
 }
 
@@ -50,9 +50,9 @@ void FyberOfferWallManager::Init() {
         return;
     }
     const Deployment& deployment = Shared<Deployment>();
-    service().GrantConsent(US_PRIVACY);
-    service().Start({deployment.offerWallAppId, AnalyticsManager::userID(), deployment.offerWallSecurityToken});
-    service().RequestCurrency();
+    offerWall().GrantConsent(US_PRIVACY);
+    offerWall().Start({deployment.offerWallAppId, AnalyticsManager::userID(), deployment.offerWallSecurityToken});
+    offerWall().RequestCurrency();
     m_state = State::READY;
     SetInitialized();
 }
@@ -66,12 +66,12 @@ void FyberOfferWallManager::Show(Callback onSuccess, Callback onError) {
     m_closedCallback = std::move(onSuccess);
     m_errorCallback = std::move(onError);
     m_wallRequested = true;
-    service().Show();
+    offerWall().Show();
 }
 
 void FyberOfferWallManager::CheckRewards() {
     if (m_state == State::READY && IsFeatureEnabled())
-        service().RequestCurrency();
+        offerWall().RequestCurrency();
 }
 
 bool FyberOfferWallManager::CanClaimReward() const {
@@ -90,10 +90,10 @@ int FyberOfferWallManager::ClaimReward() {
 }
 
 void FyberOfferWallManager::OnEnabled() {
-    ListenWhileEnabled(service().OnStarted, [this] { OnWallStarted(); });
-    ListenWhileEnabled(service().OnFinished, [this] { OnWallFinished(); });
-    ListenWhileEnabled(service().OnUnavailable, [this] { OnWallUnavailable(); });
-    ListenWhileEnabled(service().OnCurrencyEarned, QueueReward);
+    ListenWhileEnabled(offerWall().OnStarted, [this] { OnWallStarted(); });
+    ListenWhileEnabled(offerWall().OnFinished, [this] { OnWallFinished(); });
+    ListenWhileEnabled(offerWall().OnUnavailable, [this] { OnWallUnavailable(); });
+    ListenWhileEnabled(offerWall().OnCurrencyEarned, QueueReward);
 }
 
 void FyberOfferWallManager::OnApplicationPause(bool paused) {
@@ -115,7 +115,7 @@ void FyberOfferWallManager::OnWallStarted() {
 void FyberOfferWallManager::OnWallFinished() {
     MusicManager::instance().SetMuted(false);
     m_state = State::READY;
-    service().RequestCurrency();
+    offerWall().RequestCurrency();
     if (const Callback onClosed = std::exchange(m_closedCallback, {}))
         onClosed();
 }
