@@ -34,7 +34,7 @@ std::string OfWorld(const WorldProperties& world) {
     if (title.empty())
         title = Localize("editor-untitled");
     else if (std::isdigit(static_cast<unsigned char>(title.back())))
-        title.insert(title.size() - 1, " ");
+        title.insert(title.end() - 1, ' ');
     return Localize("editor-world-option", world.index + 1, title);
 }
 
