@@ -16,6 +16,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # A source file that is included is taken for a header.
         add_compile_options(-Wno-subobject-linkage)
     endif()
+else()
+    # Otherwise a precompiled header from the cache is refused as out of date.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(LUMBRIX_SANITIZE)
@@ -23,6 +26,10 @@ if(LUMBRIX_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(LUMBRIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

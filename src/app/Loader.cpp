@@ -5,6 +5,7 @@
 #include "engine/core/NextState.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/managers/InitializationManager.h"
 #include "foundation/profile/Profile.h"
@@ -12,7 +13,6 @@
 #include "ui/menus/ScreenManager.h"
 
 #include <array>
-#include <limits>
 #include <numeric>
 
 namespace app {
@@ -37,8 +37,7 @@ float DurationBefore(Loader::State state) {
 void StartSession() {
     Profile& profile = Profile::instance();
     profile.Load();
-    if (profile.meta().sessions < std::numeric_limits<int>::max())
-        ++profile.meta().sessions;
+    Utils::Increment(profile.meta().sessions);
     // An author at work gets neither ads nor reminders to come and play.
     if (Shared<Options>().editor) {
         profile.player().adsRemoved = true;

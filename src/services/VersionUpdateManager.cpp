@@ -25,16 +25,11 @@ bool IsVerdict(UpdateAction action) {
     return record().result == action && record().version == APPLICATION_VERSION;
 }
 
-/// Stores the answer; false, with nothing changed, when the text is not JSON.
-bool ParseResponse(std::string_view text) {
-    Json root;
-    try {
-        root = ParseJson(text);
-    } catch (const std::exception&) {
+/// False, with nothing changed, when there is no verdict.
+bool Store(std::optional<UpdateAction> verdict) {
+    if (!verdict)
         return false;
-    }
-    const Json& actions = JSONUtils::Member(JSONUtils::Member(root, "versions"), APPLICATION_VERSION);
-    record().result = ParseAction(JSONUtils::AsText(JSONUtils::Member(actions, PLATFORM)));
+    record().result = *verdict;
     record().checkTime = runtime().clock().now();
     record().version = APPLICATION_VERSION;
     Profile::instance().Save();
@@ -42,6 +37,17 @@ bool ParseResponse(std::string_view text) {
 }
 
 } // namespace
+
+std::optional<UpdateAction> VersionUpdateManager::ParseResponse(std::string_view text) {
+    Json root;
+    try {
+        root = ParseJson(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const Json& actions = JSONUtils::Member(JSONUtils::Member(root, "versions"), APPLICATION_VERSION);
+    return ParseAction(JSONUtils::AsText(JSONUtils::Member(actions, PLATFORM)));
+}
 
 void VersionUpdateManager::Init() {
     if (record().version != APPLICATION_VERSION)
@@ -72,7 +78,7 @@ void VersionUpdateManager::Update(const FrameTime& time) {
     if (m_state == State::ERROR && m_state.Reached(RETRY_INTERVAL))
         SetState(State::RETRIEVING);
     else if (m_state == State::RETRIEVING && m_request.done())
-        SetState(m_request.succeeded() && ParseResponse(m_request.body()) ? State::DONE : State::ERROR);
+        SetState(m_request.succeeded() && Store(ParseResponse(m_request.body())) ? State::DONE : State::ERROR);
 }
 
 void VersionUpdateManager::SetState(State state) {

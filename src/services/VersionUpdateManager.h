@@ -6,6 +6,8 @@
 #include "foundation/UpdateAction.h"
 #include "foundation/managers/ManagerBase.h"
 
+#include <optional>
+
 namespace services {
 
 /// Asks the content server, at most once a day, whether the running version should be updated.
@@ -19,6 +21,8 @@ public:
     static constexpr auto VERSION_CHECK_INTERVAL = engine::TimeSpan::FromHours(24);
 
     static Action ParseAction(std::string_view text) { return foundation::ParseAction(text); }
+    /// What the server's answer asks of the running version; nothing when it is not JSON.
+    static std::optional<Action> ParseResponse(std::string_view text);
 
     void Init() override;
     State state() const { return m_state; }

@@ -36,6 +36,19 @@ TEST(Files, WriteMakesFoldersAndFailuresNameTheFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a temporary was left";
 }
 
+TEST(Files, OnlyTheTemporariesOfDeadWritersOfThatFileAreRemoved) {
+    const TemporaryFolder folder;
+    const std::string living = "save." + std::to_string(getpid()) + ".tmp";
+    const std::string abandoned = "save.999999999.tmp";
+    for (const std::string& name : std::vector<std::string>{abandoned, living, "save", "save.999999999", "save.0.tmp",
+                                                            "save.damaged.2", "note.999999999.tmp"}) {
+        WriteFile(folder / name, "");
+        RemoveAbandonedWrites(folder / "save");
+        EXPECT_EQ(exists(folder / name), name != abandoned) << name;
+    }
+    RemoveAbandonedWrites(folder / "absent/save");
+}
+
 TEST(Files, ContainedPathsCannotLeaveTheirFolder) {
     EXPECT_TRUE(IsContainedPath("a/b..c/d.json"));
     for (const auto path : {""sv, "/etc/passwd"sv, ".."sv, "a/../../b"sv, "a\0b"sv})

@@ -4,11 +4,11 @@
 #include "engagement/attribution/ConversionData.h"
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/profile/Profile.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/store/StoreManager.h"
 
-#include <limits>
 
 namespace engagement {
 
@@ -20,11 +20,6 @@ namespace {
 
 ProfileSegmentation& Record() {
     return Profile::instance().segmentation();
-}
-
-void CountOneMore(int& count) {
-    if (count < std::numeric_limits<int>::max())
-        ++count;
 }
 
 void HandleAttribution(const std::string& data) {
@@ -40,13 +35,13 @@ void RecordPurchase(bool success, const Product& product) {
     const auto isVIP = [](const Payout& payout) { return payout.Is(Payout::Type::ITEM, "vip"); };
     if (!success || product.id().empty() || std::ranges::any_of(product.definition.payouts, isVIP))
         return;
-    CountOneMore(Record().totalPurchaseCount);
+    Utils::Increment(Record().totalPurchaseCount);
     Record().lastPurchaseDate = runtime().clock().utcNow();
     Profile::instance().Save();
 }
 
 void OnRewardedVideoShown() {
-    CountOneMore(Record().rewardedVideosWatched);
+    Utils::Increment(Record().rewardedVideosWatched);
     Profile::instance().Save();
 }
 

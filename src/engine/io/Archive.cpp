@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <array>
 #include <ctime>
 #include <stdexcept>
 
@@ -118,11 +119,13 @@ Bytes Archive::Read(const std::string& name) const {
 
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), status.index, 0),
                                                                  zip_fclose);
-    Bytes content(status.size, '\0');
-    // The checksum is only compared by a read that meets the end.
-    char beyond = 0;
-    if (!file || zip_fread(file.get(), content.data(), content.size()) != std::ssize(content) ||
-        zip_fread(file.get(), &beyond, 1) != 0)
+    // The size is only a claim, so memory is taken as the bytes come. The read that meets the end compares the checksum.
+    Bytes content;
+    std::array<char, 65536> chunk;
+    zip_int64_t count = -1;
+    while (file && content.size() <= status.size && (count = zip_fread(file.get(), chunk.data(), chunk.size())) > 0)
+        content.append(chunk.data(), count);
+    if (count != 0 || content.size() != status.size)
         throw std::runtime_error(fmt::format("the archive's entry '{}' is damaged", name));
     return content;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <system_error>
 #include <utility>
 
@@ -76,14 +78,22 @@ private:
     int m_file;
 };
 
+fs::path FolderOf(const fs::path& path) {
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// A thread id is unique on the machine, so two writers of one file never share a temporary.
+fs::path TemporaryPath(const fs::path& path, pid_t writer) {
+    return fmt::format("{}.{}.tmp", path.string(), writer);
+}
+
 enum class Durability { CACHED, SYNCED };
 
 void Replace(const fs::path& path, std::string_view data, Durability durability, FileOperations& operations) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const fs::path folder = FolderOf(path);
     fs::create_directories(folder);
 
-    // The thread id is unique on the machine, so two writers of one file never share a temporary.
-    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), gettid());
+    const fs::path temporary = TemporaryPath(path, gettid());
     try {
         OpenFile file(operations, temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         file.WriteAll(data);
@@ -139,6 +149,20 @@ void WriteFileAtomically(const fs::path& path, std::string_view data, FileOperat
 void WriteFile(const fs::path& path, std::string_view data) {
     FileOperations system;
     Replace(path, data, Durability::CACHED, system);
+}
+
+void RemoveAbandonedWrites(const fs::path& path) {
+    const std::string stem = path.filename().string() + '.';
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(path), error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        pid_t writer = 0;
+        if (name.starts_with(stem))
+            std::from_chars(name.data() + stem.size(), name.data() + name.size(), writer);
+        const fs::path temporary = TemporaryPath(path, writer);
+        if (writer > 0 && temporary.filename() == name && kill(writer, 0) != 0 && errno == ESRCH)
+            unlink(temporary.c_str());
+    }
 }
 
 bool IsContainedPath(std::string_view relativePath) {

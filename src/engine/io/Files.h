@@ -30,6 +30,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view dat
 /// The same without waiting for the disk, for files that can be made again: no reader ever sees half a file.
 void WriteFile(const std::filesystem::path& path, std::string_view data);
 
+/// Removes what writers of this file left beside it when they were killed. Never throws.
+void RemoveAbandonedWrites(const std::filesystem::path& path);
+
 /// Whether a relative path from outside stays inside the folder it is appended to: no root, no "..", no NUL.
 bool IsContainedPath(std::string_view relativePath);
 

@@ -126,6 +126,7 @@ std::optional<int> AssetBundleManager::AdvanceDownload() {
                 return 0;
             Remove(cached);
         }
+        RemoveAbandonedWrites(cached);
         request = runtime().http().Get(GetExternalBundlePath(m_bundleID), m_downloadOptions);
     }
     if (!request.done())

@@ -60,6 +60,7 @@ std::array<ProfileEntry*, 12> Profile::entries() {
 
 void Profile::Load(Storage storage) {
     const fs::path path = FilePath(storage);
+    RemoveAbandonedWrites(path);
     if (IsAbsent(path))
         Save(storage);
 

@@ -4,9 +4,16 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
 
-/// Rounding to an interval, and points on Bezier curves.
+/// Counting, rounding to an interval, and points on Bezier curves.
 namespace foundation::Utils {
+
+/// For a count from the profile, which may hold anything: it stops at the largest value.
+inline void Increment(int& count) {
+    if (count < std::numeric_limits<int>::max())
+        ++count;
+}
 
 /// The nearest multiple of `interval`; halfway between two, the even one.
 template <std::floating_point T>

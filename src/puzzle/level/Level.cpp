@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/resources/Resources.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/profile/Profile.h"
@@ -162,7 +163,7 @@ void Level::ShowHint(bool free, bool animate) {
     ReportHintUsed(m_stats);
     m_hints->ShowNext(free, animate);
     ++m_stats.hintsUsed;
-    ++Profile::instance().player().hintsUsed;
+    Utils::Increment(Profile::instance().player().hintsUsed);
     Profile::instance().Save();
     events().OnHintShown.Raise(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "puzzle/worlds/LevelManager.h"
@@ -39,7 +40,7 @@ void CountDay() {
     if (Record().lastPlayedTime.date() == Now().date())
         return;
     Record().lastPlayedTime = Now();
-    ++Record().dayIndex;
+    Utils::Increment(Record().dayIndex);
     Profile::instance().Save();
 }
 

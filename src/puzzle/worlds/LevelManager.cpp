@@ -3,6 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/config/JSONUtils.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/profile/Profile.h"
@@ -250,7 +251,7 @@ bool LevelManager::UnlockNextLevel() {
 
 bool LevelManager::AdvanceProgress() {
     ProfileProgress::World& progress = ProgressOf(m_mode, *m_world);
-    ++progress.level;
+    Utils::Increment(progress.level);
     if (m_mode == Mode::DAILY) {
         progress.level %= std::max(m_world->levelCount, 1);
         return false;

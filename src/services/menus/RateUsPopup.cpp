@@ -1,5 +1,6 @@
 #include "services/menus/RateUsPopup.h"
 
+#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "platform/shell/Shell.h"
@@ -28,7 +29,7 @@ void RateUsPopup::OnShow(const ui::Params&) {
     const bool offersNever = rating().timesShown >= SHOWINGS_BEFORE_NEVER;
     m_buttonLater->SetActive(!offersNever);
     m_buttonNever->SetActive(offersNever);
-    ++rating().timesShown;
+    Utils::Increment(rating().timesShown);
     Profile::instance().Save();
 }
 

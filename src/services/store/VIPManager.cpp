@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
+#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "services/ads/AdvertisingManager.h"
@@ -50,7 +51,7 @@ bool VIPManager::HandleSalePoint() {
     const int interval = std::clamp(subscription().pitchShowCount, 0, 2) + 1;
     subscription().nextSalePoint =
         now.AddHours(config.GetValue(fmt::format("vip.salePointInterval{}", interval), 0.0f));
-    ++subscription().pitchShowCount;
+    Utils::Increment(subscription().pitchShowCount);
     Profile::instance().Save();
     return true;
 }
