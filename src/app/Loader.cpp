@@ -5,10 +5,10 @@
 #include "engine/core/NextState.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
-#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/managers/InitializationManager.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
 #include "services/Plugins.h"
 #include "ui/menus/ScreenManager.h"
 

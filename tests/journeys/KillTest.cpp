@@ -23,12 +23,12 @@ using Status = ProfileProgress::Status;
 
 constexpr int LEVELS_PER_RUN = 2;
 /// Two are packed and the others downloaded, so that some kills meet a download.
-constexpr std::array WORLDS{"pets1",      "candy1",    "landmarks1", "jellyfish1", "landscapes2", "trains1",
-                            "wildlife2",  "cityLife1", "flowers1",   "miniPigs",   "marineLife1", "candy2"};
+constexpr std::array WORLDS{"pets1",     "candy1",    "landmarks1", "jellyfish1", "landscapes2", "trains1",
+                            "wildlife2", "cityLife1", "flowers1",   "miniPigs",   "marineLife1", "candy2"};
 /// What would stop a player who cannot see.
 constexpr std::array NO_INTERRUPTIONS{"dailyPuzzle.unlockStarThreshold", "weeklyPuzzle.unlockStarThreshold",
-                                      "tournament.unlockStarThreshold", "ads.interstitials.minimumLevel",
-                                      "vip.salePointStarThreshold", "game.hint.tutorialStarThreshold"};
+                                      "tournament.unlockStarThreshold",  "ads.interstitials.minimumLevel",
+                                      "vip.salePointStarThreshold",      "game.hint.tutorialStarThreshold"};
 
 int KillCount() {
     const char* count = std::getenv("LUMBRIX_KILLS");

@@ -54,8 +54,9 @@ public:
         m_level->Load(*record, {.solved = true}, m_picture);
         m_level->Reset();
         m_level->Load(*record, {}, m_picture);
-        const Ref<Tutorial> tutorial =
-            record->tutorial.empty() ? nullptr : Tutorial::Load(record->tutorial, *m_level->object().parent(), *m_level);
+        const Ref<Tutorial> tutorial = record->tutorial.empty()
+                                           ? nullptr
+                                           : Tutorial::Load(record->tutorial, *m_level->object().parent(), *m_level);
         m_level->ShowHint(true, true);
         m_sandbox.Hurry(0.1);
         m_sandbox.DragPiecesHome(*m_level);

@@ -1,10 +1,10 @@
+#include "drive/GameState.h"
 #include "engine/io/Codecs.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "foundation/profile/Profile.h"
 #include "fuzz/Sandbox.h"
 #include "fuzz/Targets.h"
-#include "drive/GameState.h"
 #include "platform/Deployment.h"
 #include "puzzle/level/Level.h"
 

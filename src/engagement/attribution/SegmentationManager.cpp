@@ -4,11 +4,10 @@
 #include "engagement/attribution/ConversionData.h"
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
-#include "foundation/utils/Numbers.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/store/StoreManager.h"
-
 
 namespace engagement {
 

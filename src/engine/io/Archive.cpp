@@ -119,7 +119,8 @@ Bytes Archive::Read(const std::string& name) const {
 
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), status.index, 0),
                                                                  zip_fclose);
-    // The size is only a claim, so memory is taken as the bytes come. The read that meets the end compares the checksum.
+    // The size is only a claim, so memory is taken as the bytes come. The read that meets the end compares the
+    // checksum.
     Bytes content;
     std::array<char, 65536> chunk;
     zip_int64_t count = -1;

@@ -2,9 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
-#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
 #include "puzzle/worlds/LevelManager.h"
 
 namespace puzzle {

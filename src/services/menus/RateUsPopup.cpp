@@ -1,8 +1,8 @@
 #include "services/menus/RateUsPopup.h"
 
-#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
 #include "platform/shell/Shell.h"
 #include "services/ads/AdvertisingManager.h"
 

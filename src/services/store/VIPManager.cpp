@@ -2,9 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
-#include "foundation/utils/Numbers.h"
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
+#include "foundation/utils/Numbers.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/rewards/Coins.h"
 #include "services/store/StoreManager.h"

@@ -68,7 +68,8 @@ TEST(Tutorials, TheRotationLessonAsksForATapUntilThePieceIsTurnedRight) {
 
 TEST(Tutorials, APathThatNamesNoTutorialIsLoggedAndTheLevelPlaysWithoutIt) {
     ScreenGame game(1);
-    for (const std::string path : {"Prefabs/Tutorials/Lost", "Prefabs/Tutorials/Hand", "Prefabs/Tutorials/../Scenes/Main"}) {
+    for (const std::string path :
+         {"Prefabs/Tutorials/Lost", "Prefabs/Tutorials/Hand", "Prefabs/Tutorials/../Scenes/Main"}) {
         ExpectWarning("Could not load the tutorial '" + path);
         EXPECT_FALSE(LoadTutorial(game, path));
     }
