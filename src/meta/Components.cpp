@@ -1,13 +1,13 @@
 #include "meta/Components.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "meta/CompletionRewards.h"
 #include "meta/daily/DailyPuzzleButton.h"
 #include "meta/gacha/GachaManager.h"
 #include "meta/gacha/GachaPopup.h"
 #include "meta/map/FeatureButtons.h"
 #include "meta/map/HandHints.h"
 #include "meta/map/LevelRequest.h"
-#include "meta/map/WorldCompleteReward.h"
 #include "meta/map/WorldList.h"
 #include "meta/map/WorldLockedPopup.h"
 #include "meta/map/WorldSelectionScreen.h"
@@ -31,6 +31,8 @@
 namespace meta {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+    registry.Add<CompletionRewards>("CompletionRewards");
+
     registry.Add<DailyPuzzleButton>("DailyPuzzleButton");
 
     registry.Add<GachaManager>("GachaManager");
@@ -39,7 +41,6 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<FeatureButtons>("FeatureButtons");
     registry.Add<HandHints>("HandHints");
     registry.Add<LevelRequest>("LevelRequest");
-    registry.Add<WorldCompleteReward>("WorldCompleteReward");
     registry.Add<WorldList>("WorldList");
     registry.Add<WorldLockedPopup>("WorldLockedPopup");
     registry.Add<WorldSelectionScreen>("WorldSelectionScreen");

@@ -93,7 +93,7 @@ TEST(WorldMapJourney, CoinsUnlockAWorldAfterAVisitToTheStore) {
     EXPECT_THAT(game.TextOf("wildlife1/PriceText"), EndsWith(">250"));
     game.Tap("wildlife1");
     game.WaitForPopup("worldLocked");
-    EXPECT_THAT(game.TextOf("Body"), HasSubstr(">104 more"));
+    EXPECT_THAT(game.TextOf("Body"), HasSubstr(">104<"));
     game.Tap("ButtonUnlockNow");
     EXPECT_EQ(game.state().coins, 249);
     EXPECT_EQ(StatusOf(game, "wildlife1"), Status::LOCKED);

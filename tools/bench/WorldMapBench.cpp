@@ -1,28 +1,57 @@
 #include "bench/Frames.h"
-#include "engine/controls/ScrollView.h"
+#include "foundation/profile/Profile.h"
+#include "puzzle/worlds/DailyPuzzleManager.h"
+#include "services/ads/AdvertisingManager.h"
 #include "ui/menus/ScreenManager.h"
 
 namespace {
 
 using namespace engine;
+using namespace foundation;
 
-/// The real map of a new player. No countdown runs on it, whose label would be rewritten once a second.
+/// Enough for the daily and weekly puzzles, the tournament, the sale and the banner, and too few for the VIP offer.
+constexpr int STARS = 45;
+constexpr int MINUTE = 60 * drive::Driver::FRAME_RATE;
+/// In frames. A digit is rasterised when it first stands at some fraction of a pixel, and by then each of them has.
+constexpr int WARM_UP = 10 * MINUTE;
+
+void WaitForScreen(drive::Driver& driver, std::string_view name) {
+    driver.WaitUntil(
+        [&] { return ui::ScreenManager::FindInstance() && ui::ScreenManager::instance().currentScreenName() == name; },
+        name);
+}
+
+/// The real map at its busiest: with the sale, the tournament's dock and the banner, and with their countdowns and the
+/// daily puzzle's running.
 ScrollView& OpenMap(bench::Workbench& bench) {
     drive::Driver& driver = bench.driver();
-    driver.WaitUntil([] {
-        const auto* screens = ui::ScreenManager::FindInstance();
-        return screens && screens->currentScreenName() == "splash";
-    });
-    ui::ScreenManager::instance().SetScreen("worldSelection");
+    WaitForScreen(driver, "splash");
+    driver.SetTime("2027-01-06T03:00:00");
+    Profile& profile = Profile::instance();
+    profile.progress()[GameMode::BASIC].GetOrAdd("gettingStarted") = {ProfileProgress::Status::COMPLETED, 5};
+    profile.player().SetStars(STARS);
+    profile.player().consentGranted = true;
+    profile.tournament().tutorialShown = true;
+    puzzle::DailyPuzzleManager::instance().CheckReset();
+    puzzle::DailyPuzzleManager::instance().NextPuzzle();
+
+    driver.Restart();
+    WaitForScreen(driver, "worldSelection");
+    services::AdvertisingManager::instance().ShowBanner();
+    for (const std::string_view part : {"WorldPackSale", "TournamentDock", "BottomBar", "ButtonDailyPuzzle/TimerText"})
+        driver.WaitUntil([&] { return driver.Find(part) != nullptr; }, part);
     driver.Wait(1);
     return driver.Get("ScrollView").Require<ScrollView>();
 }
 
 void ScrollingWorldMap(benchmark::State& state) {
     bench::Workbench bench(app::Options().firstScene);
-    bench::MeasureScrolling(state, bench, OpenMap(bench));
+    ScrollView& list = OpenMap(bench);
+    for (int frame = 0; frame < WARM_UP; ++frame)
+        bench.RunFrame();
+    bench::MeasureScrolling(state, bench, list);
 }
-BENCHMARK(ScrollingWorldMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingWorldMap)->Iterations(2 * MINUTE)->Unit(benchmark::kMicrosecond);
 
 void DrawingWorldMap(benchmark::State& state) {
     bench::Workbench bench(app::Options().firstScene);

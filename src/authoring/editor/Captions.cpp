@@ -7,11 +7,11 @@
 
 #include <cctype>
 
+namespace authoring::Captions {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring::Captions {
 
 namespace {
 

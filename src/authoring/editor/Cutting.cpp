@@ -1,9 +1,9 @@
 #include "authoring/editor/Cutting.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace authoring {
 
 bool GenerationConstraintsMet(std::span<const PieceProperties> pieces, const PiecesGeneratorParams& params) {
     const int smallest = std::max(params.pieceSizeMin, params.allowSingleTilePieces ? 1 : 2);

@@ -12,10 +12,10 @@
 
 #include <limits>
 
+namespace authoring {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

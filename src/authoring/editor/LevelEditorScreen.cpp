@@ -13,15 +13,16 @@
 #include "puzzle/worlds/LevelManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/effects/Fader.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
 #include "ui/menus/ScreenManager.h"
+
+namespace authoring {
 
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
 using namespace ui;
-
-namespace authoring {
 
 namespace {
 
@@ -271,10 +272,7 @@ void LevelEditorScreen::ConfirmAndSave() {
     std::error_code ignored;
     if (!exists(m_levelEditor->path(), ignored))
         return Save();
-    PopupManager::instance().Show("levelEditorOverwrite", Guarded([this](bool canceled, const Params&) {
-                                      if (!canceled)
-                                          Save();
-                                  }));
+    PopupManager::instance().Show("levelEditorOverwrite", IfConfirmed(Guarded([this] { Save(); })));
 }
 
 void LevelEditorScreen::Save() {

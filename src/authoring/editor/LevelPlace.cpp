@@ -4,10 +4,10 @@
 #include "foundation/online/AssetBundleManager.h"
 #include "puzzle/worlds/LevelManager.h"
 
+namespace authoring {
+
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "platform/shell/Programs.h"
 #include "puzzle/records/WeeklyBoard.h"
 
+namespace authoring::PictureImport {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 using namespace puzzle;
 namespace fs = std::filesystem;
-
-namespace authoring::PictureImport {
 
 namespace {
 

@@ -48,7 +48,11 @@ void Font::Deleter::operator()(hb_font_t* font) const {
     hb_font_destroy(font);
 }
 
-Font::Font(std::string file) : m_file(std::move(file)) {
+void Font::Deleter::operator()(hb_buffer_t* buffer) const {
+    hb_buffer_destroy(buffer);
+}
+
+Font::Font(std::string file) : m_file(std::move(file)), m_buffer(hb_buffer_create()) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         throw std::runtime_error("cannot start FreeType");
@@ -69,25 +73,26 @@ bool Font::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(m_shaper.get(), character, &glyph);
 }
 
-std::vector<Font::Glyph> Font::Shape(std::u32string_view characters) const {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
-    hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+std::span<const Font::Glyph> Font::Shape(std::u32string_view characters) const {
+    hb_buffer_t* buffer = m_buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
     for (std::size_t i = 0; i < characters.size(); ++i)
-        hb_buffer_add(buffer.get(), characters[i], i);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-    hb_shape(m_shaper.get(), buffer.get(), &NO_LIGATURES, 1);
+        hb_buffer_add(buffer, characters[i], i);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, HB_SCRIPT_LATIN);
+    hb_shape(m_shaper.get(), buffer, &NO_LIGATURES, 1);
 
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
     const float em = m_face->units_per_EM;
-    std::vector<Glyph> glyphs(count);
+    m_glyphs.resize(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs[i] = {infos[i].codepoint, characters[infos[i].cluster],
-                     Vec2(positions[i].x_offset, positions[i].y_offset) / em, positions[i].x_advance / em};
+        m_glyphs[i] = {infos[i].codepoint, characters[infos[i].cluster],
+                       Vec2(positions[i].x_offset, positions[i].y_offset) / em, positions[i].x_advance / em};
     }
-    return glyphs;
+    return m_glyphs;
 }
 
 Font::Coverage Font::Rasterize(std::uint32_t id, float size, float spread, float shift) const {

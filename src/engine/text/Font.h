@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_buffer_t;
 struct hb_font_t;
 
 namespace engine {
@@ -38,7 +40,8 @@ public:
     explicit Font(std::string file);
 
     bool Has(char32_t character) const;
-    std::vector<Glyph> Shape(std::u32string_view characters) const;
+    /// The glyphs are good until the next call.
+    std::span<const Glyph> Shape(std::u32string_view characters) const;
     /// Draws a glyph grown by `spread` on every side and moved to the right by `shift`. All three are in pixels.
     Coverage Rasterize(std::uint32_t glyph, float size, float spread, float shift) const;
 
@@ -46,6 +49,7 @@ private:
     struct Deleter {
         void operator()(FT_LibraryRec_* library) const;
         void operator()(hb_font_t* font) const;
+        void operator()(hb_buffer_t* buffer) const;
     };
 
     std::string m_file;
@@ -53,6 +57,9 @@ private:
     /// Owned by the library.
     FT_FaceRec_* m_face = nullptr;
     std::unique_ptr<hb_font_t, Deleter> m_shaper;
+    /// Both are kept from one shaping to the next for their storage.
+    std::unique_ptr<hb_buffer_t, Deleter> m_buffer;
+    mutable std::vector<Glyph> m_glyphs;
 };
 
 } // namespace engine

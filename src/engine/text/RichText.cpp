@@ -136,8 +136,16 @@ RichText RichText::Parse(std::string_view markup, float fontSize, const SpriteFi
 
 RichText RichText::Plain(std::string_view text) {
     RichText plain;
-    Append(plain, text, {});
+    plain.SetPlain(text);
     return plain;
+}
+
+void RichText::SetPlain(std::string_view text) {
+    links.clear();
+    runs.resize(1);
+    runs.front() = {.characters = std::move(runs.front().characters)};
+    runs.front().characters.clear();
+    Append(*this, text, {});
 }
 
 } // namespace engine

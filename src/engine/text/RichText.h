@@ -40,6 +40,8 @@ struct RichText {
     static RichText Parse(std::string_view markup, float fontSize, const SpriteFinder& findSprite);
     /// Takes tags as ordinary characters.
     static RichText Plain(std::string_view text);
+    /// Becomes `Plain(text)` in the storage that it has.
+    void SetPlain(std::string_view text);
 
     std::vector<Run> runs;
     std::vector<std::string> links;

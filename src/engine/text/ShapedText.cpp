@@ -25,7 +25,7 @@ void AddGlyphs(Items& items, const Font& font, std::u32string_view characters, c
     }
 }
 
-void AddCharacters(Items& items, const Fonts& fonts, std::u32string characters, const TextStyle& style) {
+void AddCharacters(Items& items, const Fonts& fonts, std::u32string& characters, const TextStyle& style) {
     std::ranges::replace(characters, U'\t', U' ');
     std::erase_if(characters, [](char32_t character) { return character < ' ' && character != '\n'; });
     const auto fontFor = [&](char32_t character) { return character == '\n' ? nullptr : &fonts.For(character); };
@@ -42,13 +42,15 @@ void AddCharacters(Items& items, const Fonts& fonts, std::u32string characters, 
 
 } // namespace
 
-ShapedText::ShapedText(RichText text, const Fonts& fonts) : links(std::move(text.links)) {
+void ShapedText::Shape(RichText& text, const Fonts& fonts) {
+    items.clear();
+    links = text.links;
     for (RichText::Run& run : text.runs) {
         if (run.sprite) {
             const float advance = (SpriteBounds(*run.sprite).max.x + SPRITE_MARGIN) * run.style.scale;
             items.push_back({.sprite = run.sprite, .advance = advance, .style = run.style});
         } else {
-            AddCharacters(items, fonts, std::move(run.characters), run.style);
+            AddCharacters(items, fonts, run.characters, run.style);
         }
     }
 }

@@ -30,8 +30,8 @@ struct ShapedText {
     /// How far a bold glyph is grown on each side.
     static constexpr float BOLD_SPREAD = 0.018f;
 
-    ShapedText() = default;
-    ShapedText(RichText text, const Fonts& fonts);
+    /// Replaces the items in the storage that they have. The text loses its control characters on the way.
+    void Shape(RichText& text, const Fonts& fonts);
 
     /// Where a sprite lies from the pen: a little taller than the capitals, and centred on them.
     static Rect SpriteBounds(const Sprite& sprite);

@@ -12,6 +12,21 @@ namespace {
 
 constexpr float MIN_FONT_SIZE = 1;
 
+/// Lent to every label without tags, so that rewriting one, as a countdown does, takes nothing from the heap.
+struct PlainText : RichText {};
+
+void ShapeInto(ShapedText& shaped, std::string_view text, bool rich, float fontSize) {
+    if (rich && text.find('<') != std::string_view::npos) {
+        const auto findSprite = [](std::string_view name) { return runtime().resources().FindSprite(name); };
+        RichText parsed = RichText::Parse(text, fontSize, findSprite);
+        shaped.Shape(parsed, Shared<Fonts>());
+    } else {
+        PlainText& plain = Shared<PlainText>();
+        plain.SetPlain(text);
+        shaped.Shape(plain, Shared<Fonts>());
+    }
+}
+
 } // namespace
 
 Text::Text() : m_layout(std::make_unique<TextLayout>()) {}
@@ -127,13 +142,14 @@ void Text::InvalidateLayout() {
 }
 
 ShapedText Text::Shape(std::string_view text) const {
-    const auto findSprite = [](std::string_view name) { return runtime().resources().FindSprite(name); };
-    return {m_richText ? RichText::Parse(text, m_format.size, findSprite) : RichText::Plain(text), Shared<Fonts>()};
+    ShapedText shaped;
+    ShapeInto(shaped, text, m_richText, m_format.size);
+    return shaped;
 }
 
 TextLayout& Text::shaped() const {
     if (m_shapeStale) {
-        m_layout->SetText(Shape(m_text));
+        ShapeInto(m_layout->text(), m_text, m_richText, m_format.size);
         m_shapeStale = false;
     }
     return *m_layout;

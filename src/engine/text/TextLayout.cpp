@@ -22,7 +22,9 @@ bool AllowsBreakAfter(char32_t character) {
 } // namespace
 
 float TextLayout::HeightFor(float width, const TextFormat& format) const {
-    return Break(width, format.size, format).size.y * format.size;
+    Block block;
+    Break(block, width, format.size, format);
+    return block.size.y * format.size;
 }
 
 void TextLayout::Arrange(const Rect& rect, const TextFormat& format) {
@@ -50,7 +52,7 @@ std::optional<std::string> TextLayout::FindLink(Vec2 point) const {
 
 bool TextLayout::TrySize(float fontSize, Vec2 room, const TextFormat& format) {
     m_fontSize = fontSize;
-    m_block = Break(room.x, fontSize, format);
+    Break(m_block, room.x, fontSize, format);
     const Vec2 excess = m_block.size * fontSize - room;
     m_overflows = !m_block.lines.empty() && (m_block.cutsWord || std::max(excess.x, excess.y) > TOLERANCE);
     return !m_overflows;
@@ -67,15 +69,16 @@ void TextLayout::Shrink(Vec2 room, const TextFormat& format) {
     TrySize(fitting, room, format);
 }
 
-TextLayout::Block TextLayout::Break(float width, float fontSize, const TextFormat& format) const {
+void TextLayout::Break(Block& block, float width, float fontSize, const TextFormat& format) const {
     const float limit = format.wrap ? (width + TOLERANCE) / fontSize : std::numeric_limits<float>::infinity();
-    Block block;
+    block.lines.clear();
+    block.size = {0, 0};
+    block.cutsWord = false;
     for (std::size_t first = 0; first < m_text.items.size();) {
         const std::size_t end = FindLineEnd(first, limit, block.cutsWord);
         AddLine(block, {first, end}, format.lineSpacing);
         first = end;
     }
-    return block;
 }
 
 std::size_t TextLayout::FindLineEnd(std::size_t first, float width, bool& cutsWord) const {

@@ -9,7 +9,7 @@ namespace engine {
 class TextLayout {
 public:
     const ShapedText& text() const { return m_text; }
-    void SetText(ShapedText text) { m_text = std::move(text); }
+    ShapedText& text() { return m_text; }
     /// The height that the text needs at its full size, given a width.
     float HeightFor(float width, const TextFormat& format) const;
 
@@ -49,7 +49,7 @@ private:
         bool cutsWord = false;
     };
 
-    Block Break(float width, float fontSize, const TextFormat& format) const;
+    void Break(Block& block, float width, float fontSize, const TextFormat& format) const;
     std::size_t FindLineEnd(std::size_t first, float width, bool& cutsWord) const;
     void AddLine(Block& block, Line line, float lineSpacing) const;
     bool TrySize(float fontSize, Vec2 room, const TextFormat& format);

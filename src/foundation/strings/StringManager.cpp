@@ -90,8 +90,10 @@ std::optional<std::string> StringManager::GetString(std::string_view id) const {
 }
 
 std::optional<std::string> StringManager::Format(std::string_view id, std::span<const FormatArgument> arguments) const {
-    const auto pattern = GetString(id);
-    return pattern ? std::optional(CompositeFormat(*pattern, arguments, Shared<Locale>())) : std::nullopt;
+    const auto pattern = m_strings.find(id);
+    if (id.empty() || pattern == m_strings.end())
+        return std::nullopt;
+    return CompositeFormat(pattern->second, arguments, Shared<Locale>());
 }
 
 } // namespace foundation

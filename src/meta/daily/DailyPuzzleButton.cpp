@@ -3,7 +3,7 @@
 #include "engine/Runtime.h"
 #include "engine/time/Clock.h"
 #include "foundation/strings/StringManager.h"
-#include "meta/map/WorldOffer.h"
+#include "meta/Markup.h"
 #include "puzzle/worlds/DailyPuzzleManager.h"
 #include "services/ads/AdvertisingManager.h"
 

@@ -37,19 +37,12 @@ GachaGiftElement& GachaGiftElement::Create(SceneObject& parent, const GachaPack&
                                            Callback clickCallback, Callback animationCompleteCallback) {
     SceneObject& object = Instantiate(pack.visual, parent);
     object.SetName(fmt::format("Gift{}", index));
-    object.SetAnchoredPosition(POSITION.at(static_cast<std::size_t>(index)));
-
     auto& gift = object.AddComponent<GachaGiftElement>();
-    gift.m_index = index;
-    gift.m_animationCompleteCallback = std::move(animationCompleteCallback);
-    gift.Listen(object.Require<Button>().OnClick, [&gift, callback = std::move(clickCallback)] {
-        if (gift.m_state == State::IDLE && gift.m_interactable)
-            callback(gift);
-    });
+    gift.Init(index, std::move(clickCallback), std::move(animationCompleteCallback));
     return gift;
 }
 
-void GachaGiftElement::OnCreated() {
+void GachaGiftElement::Init(int index, Callback clickCallback, Callback animationCompleteCallback) {
     Bind(m_prize, "PrizeContainer");
     Bind(m_counterText, "CounterText");
     Bind(m_icons[0], "IconSmall");
@@ -57,6 +50,14 @@ void GachaGiftElement::OnCreated() {
     Bind(m_icons[2], "IconLarge");
     Bind(m_box, "BoxContainer");
     Bind(m_glow, "Glow");
+
+    m_index = index;
+    m_animationCompleteCallback = std::move(animationCompleteCallback);
+    Listen(object().Require<Button>().OnClick, [this, clickCallback = std::move(clickCallback)] {
+        if (m_state == State::IDLE && m_interactable)
+            clickCallback(*this);
+    });
+    object().SetAnchoredPosition(POSITION.at(static_cast<std::size_t>(index)));
     SetState(State::IDLE);
 }
 

@@ -38,7 +38,7 @@ public:
     void Skip();
 
 private:
-    void OnCreated() override;
+    void Init(int index, Callback clickCallback, Callback animationCompleteCallback);
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void UpdateGlow(const engine::FrameTime& time, bool lit);

@@ -62,10 +62,9 @@ void GachaPopup::SetState(State state) {
     m_state.Enter(state);
     m_alphaAnimationVelocity = 0;
     const bool picking = state == State::WAITING_FOR_INPUT_GIFT_SELECTION;
-    const bool opening = m_state.IsAnyOf(State::SELECTED_OPEN_ANIMATION, State::SELECTED_OPEN_ANIMATION_DELAY);
-    if (!opening)
+    if (!opening())
         m_textContainer->SetAlpha(picking || state == State::INITIAL ? 1 : 0);
-    m_skipButton->SetActive(opening);
+    m_skipButton->SetActive(opening());
     m_getMoreButtonsContainer->SetAlpha(0);
     m_getMoreButtonsContainer->object().SetActive(state == State::WAITING_FOR_INPUT_GET_MORE);
     m_confirmButtonContainer->SetAlpha(0);
@@ -77,9 +76,8 @@ void GachaPopup::SetState(State state) {
 }
 
 void GachaPopup::OnUpdate() {
-    if (m_state != State::WAITING_FOR_INPUT_GIFT_SELECTION &&
-        MapEscape(Stroke::PRESS, m_state == State::DONE ? "ButtonConfirm" : "ButtonSkip"))
-        return;
+    if (m_state != State::WAITING_FOR_INPUT_GIFT_SELECTION && TakeKey(Key::ESCAPE, Stroke::PRESS))
+        return m_state == State::DONE ? OnClick("ButtonConfirm") : Skip();
 
     m_state.Advance(runtime().time().unscaledDelta);
     switch (m_state) {
@@ -118,10 +116,14 @@ void GachaPopup::OnButtonClicked(std::string_view name) {
                                      Guarded([this] { SetState(State::WAITING_FOR_INPUT_GIFT_SELECTION); }));
     } else if ((name == "ButtonGetMoreCancel" && offering) || (name == "ButtonConfirm" && m_state == State::DONE)) {
         Close(false);
-    } else if (name == "ButtonSkip" &&
-               m_state.IsAnyOf(State::SELECTED_OPEN_ANIMATION, State::SELECTED_OPEN_ANIMATION_DELAY)) {
-        FinishOpening();
+    } else if (name == "ButtonSkip") {
+        Skip();
     }
+}
+
+void GachaPopup::Skip() {
+    if (opening())
+        FinishOpening();
 }
 
 void GachaPopup::OnGiftClicked(GachaGiftElement& gift) {

@@ -29,6 +29,10 @@ private:
     void OnButtonClicked(std::string_view name) override;
 
     void SetState(State state);
+    bool opening() const {
+        return m_state.IsAnyOf(State::SELECTED_OPEN_ANIMATION, State::SELECTED_OPEN_ANIMATION_DELAY);
+    }
+    void Skip();
     void Fade(engine::CanvasGroup& group, float alpha);
     void UpdateGetMoreButton();
     void OnGiftClicked(GachaGiftElement& gift);

@@ -20,8 +20,13 @@ using tournament::TournamentManager;
 
 namespace {
 
+constexpr Vec2 TUTORIAL_PLAY_HAND_OFFSET{250, -100};
+constexpr Vec2 TUTORIAL_DAILY_PUZZLE_HAND_OFFSET{330, -50};
+constexpr Vec2 TUTORIAL_WEEKLY_PUZZLE_HAND_OFFSET{210, -50};
+constexpr Vec2 TUTORIAL_TOURNAMENT_HAND_OFFSET{400, 20};
 /// By hint.
-constexpr std::array<Vec2, 4> HAND_OFFSET{{{250, -100}, {330, -50}, {210, -50}, {400, 20}}};
+constexpr std::array HAND_OFFSET{TUTORIAL_PLAY_HAND_OFFSET, TUTORIAL_DAILY_PUZZLE_HAND_OFFSET,
+                                 TUTORIAL_WEEKLY_PUZZLE_HAND_OFFSET, TUTORIAL_TOURNAMENT_HAND_OFFSET};
 
 bool TakesTaps(const SceneObject& button) {
     return button.active() && button.Require<Button>().interactable();

@@ -5,6 +5,7 @@
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ads/AdvertisingManager.h"
 #include "services/ads/RewardedVideo.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
 
 namespace meta {
@@ -13,7 +14,8 @@ using namespace foundation;
 using namespace puzzle;
 
 void LevelRequest::LoadWorld(GameMode mode, const WorldProperties& world) {
-    const auto onError = Guarded([this, mode, &world] { Fail([this, mode, &world] { LoadWorld(mode, world); }); });
+    const auto onError =
+        Guarded([this, mode, &world] { OnLevelLoadingError([this, mode, &world] { LoadWorld(mode, world); }); });
     const int index = Profile::instance().progress().GetWorld(mode, world.id).level;
     // The level manager would refuse this without a word.
     if (index < 0 || index >= world.levelCount) {
@@ -22,24 +24,26 @@ void LevelRequest::LoadWorld(GameMode mode, const WorldProperties& world) {
         return;
     }
     OnLoading.Raise();
-    LevelManager::instance().LoadLevel(mode, world.id, index, Guarded([this] { OnLoaded.Raise(); }), onError);
+    LevelManager::instance().LoadLevel(mode, world.id, index, Guarded([this] { OnLevelLoaded.Raise(); }), onError);
 }
 
 void LevelRequest::LoadDailyPuzzle() {
-    const auto load = [this] {
-        if (DailyPuzzleManager::instance().LoadLevel())
-            OnLoaded.Raise();
-        else
-            Fail([this] { LoadDailyPuzzle(); });
-    };
-    if (DailyPuzzleManager::instance().canPlay()) {
-        load();
-    } else if (services::AdvertisingManager::instance().CanShowRewardedVideo()) {
-        services::WatchRewardedVideo({"dailyPuzzleTimer"}, Guarded([load] {
-                                         DailyPuzzleManager::instance().SkipTimer();
-                                         load();
-                                     }));
-    }
+    if (DailyPuzzleManager::instance().canPlay())
+        LoadMedalLevel();
+    else if (services::AdvertisingManager::instance().CanShowRewardedVideo())
+        services::WatchRewardedVideo({"dailyPuzzleTimer"}, Guarded([this] { OnRewardedAdCompleted(); }));
+}
+
+void LevelRequest::OnRewardedAdCompleted() {
+    DailyPuzzleManager::instance().SkipTimer();
+    LoadMedalLevel();
+}
+
+void LevelRequest::LoadMedalLevel() {
+    if (DailyPuzzleManager::instance().LoadLevel())
+        OnLevelLoaded.Raise();
+    else
+        OnLevelLoadingError([this] { LoadDailyPuzzle(); });
 }
 
 void LevelRequest::Cancel() {
@@ -47,12 +51,8 @@ void LevelRequest::Cancel() {
     OnAbandoned.Raise();
 }
 
-void LevelRequest::Fail(std::function<void()> retry) {
-    const auto onClosed = [retry = std::move(retry)](bool canceled, const ui::Params&) {
-        if (!canceled)
-            retry();
-    };
-    ui::PopupManager::instance().Show("worldLoadError", Guarded(onClosed));
+void LevelRequest::OnLevelLoadingError(std::function<void()> retry) {
+    ui::PopupManager::instance().Show("worldLoadError", ui::IfConfirmed(Guarded(std::move(retry))));
     OnAbandoned.Raise();
 }
 

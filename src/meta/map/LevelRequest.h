@@ -11,7 +11,7 @@ class LevelRequest : public engine::Component {
 public:
     /// A world's level has been asked for, and may have to be downloaded.
     engine::Event<> OnLoading;
-    engine::Event<> OnLoaded;
+    engine::Event<> OnLevelLoaded;
     /// It has failed, or was cancelled.
     engine::Event<> OnAbandoned;
 
@@ -22,7 +22,9 @@ public:
     void Cancel();
 
 private:
-    void Fail(std::function<void()> retry);
+    void OnRewardedAdCompleted();
+    void LoadMedalLevel();
+    void OnLevelLoadingError(std::function<void()> retry);
 };
 
 } // namespace meta

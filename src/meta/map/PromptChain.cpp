@@ -22,11 +22,9 @@ using namespace ui;
 
 namespace {
 
-void AskToQuit() {
-    PopupManager::instance().Show("quitConfirmation", [](bool canceled, const Params&) {
-        if (!canceled)
-            runtime().Quit();
-    });
+void OnQuitConfirmationPopupClosed(bool canceled, const Params&) {
+    if (!canceled)
+        runtime().Quit();
 }
 
 void OnVersionUpdatePopupClosed(bool canceled, const Params&) {
@@ -53,7 +51,7 @@ bool AskToUpdate() {
 
 void PromptChain::Step(bool quitRequested) {
     if (quitRequested)
-        AskToQuit();
+        PopupManager::instance().Show("quitConfirmation", OnQuitConfirmationPopupClosed);
     else if (!AskToUpdate() && !AnnounceWorld() && !PayVIPBonus() && !TakeNotification() && !OfferTournamentClaim())
         OfferVIP();
     services::PayOfferWallReward();

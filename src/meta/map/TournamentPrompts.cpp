@@ -2,6 +2,7 @@
 
 #include "foundation/profile/Profile.h"
 #include "tournament/TournamentManager.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
 
 namespace meta {
@@ -20,13 +21,14 @@ bool HasNickname() {
     return !Profile::instance().tournament().nickname.empty();
 }
 
+void OnTournamentNicknamePopupClosed(bool, const Params&) {
+    const TournamentManager::Status status = TournamentManager::instance().status();
+    if (HasNickname() && status != TournamentManager::Status::LOCKED && status != TournamentManager::Status::OFFLINE)
+        PopupManager::instance().Show("tournamentList");
+}
+
 void AskForNickname() {
-    PopupManager::instance().Show("tournamentNickname", [](bool, const Params&) {
-        const auto status = TournamentManager::instance().status();
-        if (HasNickname() && status != TournamentManager::Status::LOCKED &&
-            status != TournamentManager::Status::OFFLINE)
-            PopupManager::instance().Show("tournamentList");
-    });
+    PopupManager::instance().Show("tournamentNickname", OnTournamentNicknamePopupClosed);
 }
 
 } // namespace
@@ -36,20 +38,16 @@ void OpenTournament(std::function<void()> play) {
     const auto status = TournamentManager::instance().status();
     if (status == TournamentManager::Status::LOCKED)
         return;
-    if (status == TournamentManager::Status::PENDING) {
+    if (status == TournamentManager::Status::PENDING)
         popups.Show("tournamentPending");
-    } else if (status == TournamentManager::Status::OFFLINE) {
+    else if (status == TournamentManager::Status::OFFLINE)
         popups.Show("tournamentOffline");
-    } else if (status == TournamentManager::Status::ACTIVE && !HasJoined()) {
-        popups.Show("tournamentStarted", [play = std::move(play)](bool canceled, const Params&) {
-            if (!canceled)
-                play();
-        });
-    } else if (HasNickname()) {
+    else if (status == TournamentManager::Status::ACTIVE && !HasJoined())
+        popups.Show("tournamentStarted", IfConfirmed(std::move(play)));
+    else if (HasNickname())
         popups.Show("tournamentList");
-    } else {
+    else
         AskForNickname();
-    }
 }
 
 void AskForMissingNickname() {

@@ -3,6 +3,7 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
+#include "meta/Markup.h"
 #include "meta/map/WorldOffer.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/rewards/Coins.h"
@@ -13,6 +14,14 @@ namespace meta {
 using namespace foundation;
 using namespace puzzle;
 using namespace ui;
+
+namespace {
+
+constexpr std::string_view STARS_VALUE_FORMAT = R"(<sprite name="StarSmall"><color=#{0}><size={1}%>{2}</size></color>)";
+constexpr std::string_view STARS_VALUE_COLOR = "FFFFFFFF";
+constexpr int STARS_VALUE_SIZE = 100;
+
+} // namespace
 
 void WorldLockedPopup::OnInit() {
     Bind(m_worldIcon, "WorldIcon");
@@ -34,7 +43,8 @@ void WorldLockedPopup::OnShow(const Params& params) {
     m_price = WorldPrice(m_world->price);
     ShowWorldIcon(*m_worldIcon, *m_world);
     m_worldName->SetText(Localize(m_world->name));
-    m_body->SetText(Localize("world-locked-popup-text", StarsText(missingStars)));
+    const std::string stars = fmt::format(STARS_VALUE_FORMAT, STARS_VALUE_COLOR, STARS_VALUE_SIZE, missingStars);
+    m_body->SetText(Localize("world-locked-popup-text", stars));
     m_unlockPriceText->SetText(CoinsText(m_price));
 }
 

@@ -2,10 +2,10 @@
 
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/config/Config.h"
+#include "meta/CompletionRewards.h"
 #include "meta/map/FeatureButtons.h"
 #include "meta/map/LevelRequest.h"
 #include "meta/map/TournamentPrompts.h"
-#include "meta/map/WorldCompleteReward.h"
 #include "meta/map/WorldList.h"
 #include "meta/sale/WorldPackPopups.h"
 #include "puzzle/panels/GiftPanel.h"
@@ -55,15 +55,11 @@ void WorldSelectionScreen::OnInit() {
     m_giftPanel->Init();
     m_hints->Init(*m_list, *m_buttons);
     m_loadingOverlay->Init();
-    m_list->Init([this](WorldList::Tile& tile) { OnWorldClicked(tile); },
-                 [this] {
-                     if (m_state == State::IDLE)
-                         OfferWorldPack();
-                 });
+    m_list->Init([this](WorldList::Tile& tile) { OnWorldClicked(tile); }, [this] { OnSaleClicked(); });
     m_prompts = PromptChain(Callback(&WorldSelectionScreen::OnWorldUnlockedPopupClosed));
 
     Listen(m_request->OnLoading, [this] { SetState(State::LOADING); });
-    Listen(m_request->OnLoaded, [this] { LeaveFor("game"); });
+    Listen(m_request->OnLevelLoaded, [this] { LeaveFor("game"); });
     Listen(m_request->OnAbandoned, [this] { SetState(State::IDLE); });
     Listen(LevelManager::events().OnWorldUnlocked, std::bind_front(&WorldSelectionScreen::OnWorldUnlocked, this));
 }
@@ -71,6 +67,7 @@ void WorldSelectionScreen::OnInit() {
 void WorldSelectionScreen::OnShow(const Params& params) {
     m_list->RefreshTiles();
     m_buttons->Refresh();
+    UpdateBottomBar();
 
     // Only basic and premium worlds have tiles; after any other level this is an ordinary visit.
     const LevelManager& levels = LevelManager::instance();
@@ -117,7 +114,7 @@ void WorldSelectionScreen::Update(const FrameTime& time) {
     if (!initialized())
         return;
     m_state.Advance(time.unscaledDelta);
-    m_bottomBar->SetActive(m_bannerAdSpacer->visible());
+    UpdateBottomBar();
 
     switch (m_state) {
     case State::INITIAL: Arrive(); break;
@@ -162,6 +159,10 @@ void WorldSelectionScreen::Update(const FrameTime& time) {
     }
 }
 
+void WorldSelectionScreen::UpdateBottomBar() {
+    m_bottomBar->SetActive(m_bannerAdSpacer->visible());
+}
+
 void WorldSelectionScreen::Arrive() {
     m_list->JumpToFocus();
     m_list->Highlight();
@@ -192,7 +193,7 @@ void WorldSelectionScreen::UpdateLevelCompleteAnimation() {
 void WorldSelectionScreen::ShowWorldCompleteGift() {
     m_prompts.NoteReward();
     PlaySound("levelComplete");
-    m_giftPanel->Show(GiftPanel::Mode::WORLD_COMPLETE, WorldCompleteReward::instance().Take(),
+    m_giftPanel->Show(GiftPanel::Mode::WORLD_COMPLETE, CompletionRewards::instance().TakeWorldGift(),
                       Config::instance().GetValue("worldCompleteReward.rewardedVideoMultiplier", 0),
                       Guarded([this] { OnGiftPanelClosed(); }), GIFT_DELAY);
 }
@@ -200,7 +201,7 @@ void WorldSelectionScreen::ShowWorldCompleteGift() {
 void WorldSelectionScreen::OnGiftPanelClosed() {
     m_list->Highlight(false);
     m_list->focused()->Refresh();
-    if (!m_rating.Ask(Guarded([this](bool, const Params&) { MoveOnToNextWorld(); })))
+    if (!m_rating.Ask(Callback(&WorldSelectionScreen::OnRateUsPopupClosed)))
         MoveOnToNextWorld();
 }
 
@@ -260,6 +261,11 @@ void WorldSelectionScreen::OnWorldClicked(WorldList::Tile& tile) {
     m_list->Focus(&tile);
     m_list->RememberFocus();
     PlayFocusedWorld();
+}
+
+void WorldSelectionScreen::OnSaleClicked() const {
+    if (m_state == State::IDLE)
+        OfferWorldPack();
 }
 
 void WorldSelectionScreen::PlayFocusedWorld() {

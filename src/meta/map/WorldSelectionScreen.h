@@ -56,11 +56,13 @@ private:
     bool IsInputEnabled() const override;
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
+    void UpdateBottomBar();
 
     void Arrive();
     void UpdateLevelCompleteAnimation();
     void ShowWorldCompleteGift();
     void OnGiftPanelClosed();
+    void OnRateUsPopupClosed(bool, const ui::Params&) { MoveOnToNextWorld(); }
     void MoveOnToNextWorld();
     /// False when none of them is due.
     bool ShowFirstDueHint(std::initializer_list<Hint> hints);
@@ -69,6 +71,7 @@ private:
     void LeaveFor(std::string screen);
 
     void OnWorldClicked(WorldSelectionScreenElement& tile);
+    void OnSaleClicked() const;
     void PlayFocusedWorld();
     void PlayFirstOpenWorld();
     void OnWorldUnlocked(foundation::GameMode mode, const std::string& worldID);

@@ -5,6 +5,7 @@
 #include "engine/templates/Properties.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
+#include "meta/Markup.h"
 #include "meta/map/WorldOffer.h"
 
 namespace meta {
@@ -30,10 +31,7 @@ WorldSelectionScreenElement& WorldSelectionScreenElement::Create(SceneObject& pa
                                                                  const WorldProperties& world,
                                                                  ClickCallback clickCallback) {
     auto& tile = Instantiate<WorldSelectionScreenElement>(PREFAB_PATH, parent);
-    if (clickCallback)
-        tile.Listen(tile.m_button->OnClick, [&tile, callback = std::move(clickCallback)] { callback(tile); });
-    tile.m_mode = mode;
-    tile.SetWorld(world);
+    tile.Init(mode, world, std::move(clickCallback));
     return tile;
 }
 
@@ -42,7 +40,7 @@ void WorldSelectionScreenElement::Configure(Properties& properties) {
     properties.Read("backgroundComplete", m_backgroundComplete);
 }
 
-void WorldSelectionScreenElement::OnCreated() {
+void WorldSelectionScreenElement::Init(GameMode mode, const WorldProperties& world, ClickCallback clickCallback) {
     Bind(m_button);
     Bind(m_background, "Background");
     Bind(m_icon, "Icon");
@@ -62,6 +60,16 @@ void WorldSelectionScreenElement::OnCreated() {
     Bind(m_priceText, "PriceText");
     Bind(m_shine, "Shine");
     Bind(m_glow, "Glow");
+
+    m_mode = mode;
+    m_clickCallback = std::move(clickCallback);
+    Listen(m_button->OnClick, [this] { OnClick(); });
+    SetWorld(world);
+}
+
+void WorldSelectionScreenElement::OnClick() {
+    if (m_clickCallback)
+        m_clickCallback(*this);
 }
 
 void WorldSelectionScreenElement::OnEnabled() {

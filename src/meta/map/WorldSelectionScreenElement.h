@@ -47,10 +47,11 @@ private:
     using Status = foundation::ProfileProgress::Status;
 
     void Configure(engine::Properties& properties) override;
-    void OnCreated() override;
     void OnEnabled() override;
     void Update(const engine::FrameTime& time) override;
 
+    void Init(foundation::GameMode mode, const puzzle::WorldProperties& world, ClickCallback clickCallback);
+    void OnClick();
     void SetState(State state);
     void ShowStatus(Status status);
     void ShowFill(float levels);
@@ -61,6 +62,7 @@ private:
     engine::TimedState<State> m_state{State::IDLE};
     foundation::GameMode m_mode = foundation::GameMode::BASIC;
     const puzzle::WorldProperties* m_world = nullptr;
+    ClickCallback m_clickCallback;
     /// The count that the animation ends on.
     int m_progressValueTo = 0;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
+#include "meta/Markup.h"
 #include "meta/map/WorldOffer.h"
 
 namespace meta {

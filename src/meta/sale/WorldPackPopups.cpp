@@ -3,7 +3,7 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
-#include "meta/map/WorldOffer.h"
+#include "meta/Markup.h"
 #include "ui/menus/PopupManager.h"
 
 namespace meta {
@@ -17,17 +17,19 @@ bool CanAffordPack() {
     return Profile::instance().player().coins() >= WorldPackSaleManager::instance().discountedPrice();
 }
 
+void OnWorldPackSaleConfirmationPopupClosed(bool canceled, const Params&) {
+    if (canceled)
+        return;
+    if (!CanAffordPack())
+        PopupManager::instance().Show("store");
+    else if (const auto worlds = WorldPackSaleManager::instance().Purchase())
+        PopupManager::instance().Show("worldPackSaleFeedback", Params{{"worlds", *worlds}});
+}
+
 } // namespace
 
 void OfferWorldPack() {
-    PopupManager::instance().Show("worldPackSaleConfirmation", [](bool canceled, const Params&) {
-        if (canceled)
-            return;
-        if (!CanAffordPack())
-            PopupManager::instance().Show("store");
-        else if (const auto worlds = WorldPackSaleManager::instance().Purchase())
-            PopupManager::instance().Show("worldPackSaleFeedback", Params{{"worlds", *worlds}});
-    });
+    PopupManager::instance().Show("worldPackSaleConfirmation", OnWorldPackSaleConfirmationPopupClosed);
 }
 
 void WorldPackSaleConfirmationPopup::OnInit() {

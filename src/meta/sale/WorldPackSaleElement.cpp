@@ -7,18 +7,25 @@ namespace meta {
 
 using namespace engine;
 
+namespace {
+
+constexpr std::string_view PRICE_FORMAT = R"(<size=90%><sprite="Coin" name="Coin"></size>{0})";
+
+} // namespace
+
 WorldPackSaleElement& WorldPackSaleElement::Create(SceneObject& parent, std::function<void()> clickCallback) {
     auto& element = Instantiate<WorldPackSaleElement>(PREFAB_PATH, parent);
-    if (clickCallback)
-        element.Listen(element.object().Require<Button>().OnClick, std::move(clickCallback));
+    element.Init(std::move(clickCallback));
     return element;
 }
 
-void WorldPackSaleElement::OnCreated() {
+void WorldPackSaleElement::Init(std::function<void()> clickCallback) {
     Bind(m_worldIcons, "WorldIcons");
     Bind(m_discountedPriceText, "DiscountedPriceText");
     Bind(m_fullPriceText, "FullPriceText");
     Bind(m_timerText, "TimerText");
+    if (clickCallback)
+        Listen(object().Require<Button>().OnClick, std::move(clickCallback));
 }
 
 void WorldPackSaleElement::Refresh() {
@@ -27,8 +34,7 @@ void WorldPackSaleElement::Refresh() {
     if (!sale.active())
         return;
     m_worldIcons->Show(sale.worlds().value());
-    m_discountedPriceText->SetText(
-        fmt::format(R"(<size=90%><sprite="Coin" name="Coin"></size>{})", sale.discountedPrice()));
+    m_discountedPriceText->SetText(fmt::format(PRICE_FORMAT, sale.discountedPrice()));
     m_fullPriceText->SetText(std::to_string(sale.fullPrice()));
     UpdateTimer();
 }

@@ -16,7 +16,7 @@ public:
     void Refresh();
 
 private:
-    void OnCreated() override;
+    void Init(std::function<void()> clickCallback);
     void Update(const engine::FrameTime& time) override;
     void UpdateTimer();
 

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-using namespace engine;
-
 namespace meta {
+
+using namespace engine;
 
 namespace {
 

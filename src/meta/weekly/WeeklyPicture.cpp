@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
-using namespace engine;
-
 namespace meta {
+
+using namespace engine;
 
 std::shared_ptr<Texture> LoadWeeklyThumbnail(const puzzle::WorldProperties& world) {
     if (!world.weeklyPuzzle || world.weeklyPuzzle->thumbnail.empty())

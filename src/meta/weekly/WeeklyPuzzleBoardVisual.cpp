@@ -12,11 +12,11 @@
 #include "puzzle/records/WeeklyBoard.h"
 #include "puzzle/worlds/LevelManager.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace meta {
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "meta/weekly/WeeklyPuzzleButton.h"
 
 #include "foundation/strings/StringManager.h"
+#include "meta/Markup.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
 #include "ui/tweens/Pulse.h"
+
+namespace meta {
 
 using namespace engine;
 using namespace foundation;
 using namespace ui;
 
-namespace meta {
-
 namespace {
 
-constexpr std::string_view LOCKED_STAR_THRESHOLD_FORMAT = R"(<sprite name="StarSmall">{0})";
 constexpr float PULSE_ALPHA_MIN = 0.25f;
 constexpr float PULSE_ALPHA_MAX = 1;
 constexpr float PULSE_ALPHA_DURATION = 2;
@@ -73,8 +73,7 @@ void WeeklyPuzzleButton::ShowStatus() {
     m_statusText->object().SetActive(m_state.IsAnyOf(State::LOCKED, State::WEEK_COMPLETE));
     if (m_state == State::LOCKED) {
         const int stars = WeeklyPuzzleManager::instance().unlockStarThreshold();
-        m_statusText->SetText(
-            Localize("world-selection-weekly-locked", fmt::format(LOCKED_STAR_THRESHOLD_FORMAT, stars)));
+        m_statusText->SetText(Localize("world-selection-weekly-locked", StarsText(stars)));
     } else if (m_state == State::WEEK_COMPLETE) {
         m_statusText->SetText(Localize("world-selection-weekly-complete"));
     }

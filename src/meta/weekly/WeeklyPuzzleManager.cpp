@@ -6,11 +6,11 @@
 #include "foundation/profile/Profile.h"
 #include "puzzle/worlds/LevelManager.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace meta {
 
 ProfileProgress::World WeeklyPuzzleManager::GetProgress(const WorldProperties& world) {
     return Profile::instance().progress().GetWorld(GameMode::WEEKLY, world.id);

@@ -10,11 +10,11 @@
 #include "puzzle/records/WeeklyBoard.h"
 #include "ui/effects/OSFManager.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace meta {
 
 namespace {
 

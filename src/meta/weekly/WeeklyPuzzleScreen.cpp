@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
+#include "meta/Markup.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ads/AdvertisingManager.h"
@@ -13,7 +14,10 @@
 #include "services/rewards/Coins.h"
 #include "services/rewards/WaitingRewards.h"
 #include "ui/effects/Fader.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
+
+namespace meta {
 
 using namespace engine;
 using namespace foundation;
@@ -21,13 +25,10 @@ using namespace puzzle;
 using namespace services;
 using namespace ui;
 
-namespace meta {
-
 namespace {
 
 constexpr float MODE_CONTAINER_FADE_DURATION = 0.25f;
 constexpr float PIECE_COMPLETE_ANIMATION_DELAY = 0.5f;
-constexpr std::string_view UNLOCK_PRICE_FORMAT = R"(<sprite name="Coin">{0})";
 constexpr std::string_view DAY_COUNTER_COLOR = "FFEC81FF";
 constexpr std::string_view DAY_COUNTER_FORMAT = "{0} <color=#{1}>{2}</color>";
 constexpr std::string_view COMPLETE_FORMAT = "<color=#{0}>{1}</color>";
@@ -122,7 +123,7 @@ void WeeklyPuzzleScreen::ShowTexts() {
                                          Localize("weekly-puzzle-day-counter-format", day)));
         m_noneAvailableCaption->SetText(Localize("weekly-puzzle-next-available-piece"));
     }
-    m_buttonPlayCoinsText->SetText(fmt::format(UNLOCK_PRICE_FORMAT, UnlockPrice()));
+    m_buttonPlayCoinsText->SetText(CoinsText(UnlockPrice()));
 }
 
 void WeeklyPuzzleScreen::SetState(State state) {
@@ -239,11 +240,7 @@ int WeeklyPuzzleScreen::nextLevel() const {
 void WeeklyPuzzleScreen::PlayNextLevel(void (WeeklyPuzzleScreen::*start)()) {
     if (LevelManager::instance().LoadLevel(GameMode::WEEKLY, m_world->id, nextLevel()))
         return (this->*start)();
-    const auto retry = [this, start](bool canceled, const Params&) {
-        if (!canceled)
-            PlayNextLevel(start);
-    };
-    PopupManager::instance().Show("worldLoadError", Guarded(retry));
+    PopupManager::instance().Show("worldLoadError", IfConfirmed(Guarded([this, start] { PlayNextLevel(start); })));
 }
 
 void WeeklyPuzzleScreen::StartLoadedLevel() {
@@ -259,11 +256,13 @@ void WeeklyPuzzleScreen::BuyWithCoins() {
 }
 
 void WeeklyPuzzleScreen::BuyWithVideo() {
-    WatchRewardedVideo({"unlockWeekly"}, Guarded([this] {
-                           RecordPurchase();
-                           Profile::instance().Save();
-                           StartLoadedLevel();
-                       }));
+    WatchRewardedVideo({"unlockWeekly"}, Guarded([this] { OnRewardedAdCompleted(); }));
+}
+
+void WeeklyPuzzleScreen::OnRewardedAdCompleted() {
+    RecordPurchase();
+    Profile::instance().Save();
+    StartLoadedLevel();
 }
 
 } // namespace meta

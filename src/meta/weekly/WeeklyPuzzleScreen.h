@@ -56,6 +56,7 @@ private:
     void StartLoadedLevel();
     void BuyWithCoins();
     void BuyWithVideo();
+    void OnRewardedAdCompleted();
 
     State m_state = State::INITIAL;
     Mode m_mode = Mode::WEEK_UNAVAILABLE;

@@ -3,6 +3,7 @@
 #include "platform/notifications/NotificationScheduler.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "support/LogWatch.h"
+#include "support/Playing.h"
 #include "support/WeeklyGame.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,26 @@ TEST(WeeklyScreen, AWeekThatEndsDuringItsLastLevelIsStillRewarded) {
     game.Tap("ButtonClaim");
     game.WaitForScreen("weeklyPuzzleAlbum");
     EXPECT_EQ(game.state().coins, coins + 300);
+}
+
+TEST(WeeklyScreen, AWeeksCoinsArePaidOnceWhereverThePlayerQuits) {
+    enum Moment { AT_THE_WIN, BEFORE_THE_CLAIM, AFTER_THE_CLAIM };
+    for (const Moment quit : {AT_THE_WIN, BEFORE_THE_CLAIM, AFTER_THE_CLAIM}) {
+        WeeklyGame game("2027-01-03T09:00:00", {{"2026-W53", 6}});
+        game.OpenWeekly();
+        game.Tap("ButtonPlay");
+        if (quit == AT_THE_WIN) {
+            support::WaitForPlay(game);
+            game.Solve();
+        } else {
+            game.WinLevel();
+            game.WaitUntil([&] { return game.CanTap("ButtonClaim"); });
+        }
+        if (quit == AFTER_THE_CLAIM)
+            support::TapWhenReady(game, "ButtonClaim");
+        game.Restart();
+        EXPECT_EQ(game.state().coins, 400) << quit;
+    }
 }
 
 TEST(WeeklyScreen, AWeekThatEndsDuringAnEarlierLevelMakesWayAfterTheReveal) {

@@ -3,14 +3,15 @@
 #include "authoring/editor/Captions.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/strings/StringManager.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
+
+namespace authoring {
 
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
 using namespace ui;
-
-namespace authoring {
 
 namespace {
 
@@ -26,9 +27,9 @@ void LevelEditorLevelSelectionPopup::OnInit() {
     Bind(m_worldDropdown, "WorldDropdown");
     Bind(m_levelDropdown, "LevelDropdown");
     Bind(m_image, "Image");
-    Listen(m_modeDropdown->OnValueChanged, [this](int index) { Select(LevelPlace::First(GAME_MODES.at(index))); });
-    Listen(m_worldDropdown->OnValueChanged, [this](int index) { Select(LevelPlace::First(m_chosen.mode, index)); });
-    Listen(m_levelDropdown->OnValueChanged, [this](int index) { Select({m_chosen.mode, m_chosen.world, index}); });
+    Listen(m_modeDropdown->OnValueChanged, [this](int index) { OnModeDropdownChanged(index); });
+    Listen(m_worldDropdown->OnValueChanged, [this](int index) { OnWorldDropdownChanged(index); });
+    Listen(m_levelDropdown->OnValueChanged, [this](int index) { OnLevelDropdownChanged(index); });
 }
 
 void LevelEditorLevelSelectionPopup::OnShow(const Params&) {
@@ -66,10 +67,8 @@ void LevelEditorLevelSelectionPopup::OnUpdate() {
 
 void LevelEditorLevelSelectionPopup::OnButtonClicked(std::string_view name) {
     if (name == "ButtonNewWorld") {
-        m_covered = PopupManager::instance().Show("levelEditorNewWorld", Guarded([this](bool canceled, const Params&) {
-                                                      if (!canceled)
-                                                          Close(false, {{"place", LevelPlace::Current()}});
-                                                  }));
+        const auto openNewWorld = Guarded([this] { Close(false, {{"place", LevelPlace::Current()}}); });
+        m_covered = PopupManager::instance().Show("levelEditorNewWorld", IfConfirmed(openNewWorld));
     } else if (name == "ButtonClose") {
         m_former.Load();
         Close(true);

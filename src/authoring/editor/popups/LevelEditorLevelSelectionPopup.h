@@ -15,6 +15,9 @@ private:
     void OnShow(const ui::Params& params) override;
     void OnUpdate() override;
     void OnButtonClicked(std::string_view name) override;
+    void OnModeDropdownChanged(int index) { Select(LevelPlace::First(foundation::GAME_MODES.at(index))); }
+    void OnWorldDropdownChanged(int index) { Select(LevelPlace::First(m_chosen.mode, index)); }
+    void OnLevelDropdownChanged(int index) { Select({m_chosen.mode, m_chosen.world, index}); }
     void Select(const LevelPlace& place);
 
     engine::Ref<engine::Dropdown> m_modeDropdown;

@@ -8,11 +8,11 @@
 
 #include <charconv>
 
+namespace authoring {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "authoring/editor/popups/LevelEditorPiecesGeneratorSettingsPopup.h"
 
-using namespace engine;
-
 namespace authoring {
+
+using namespace engine;
 
 namespace {
 

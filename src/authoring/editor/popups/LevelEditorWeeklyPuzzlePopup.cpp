@@ -9,11 +9,11 @@
 #include "puzzle/records/WeeklyBoard.h"
 #include "puzzle/worlds/LevelManager.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 
@@ -44,7 +44,7 @@ void LevelEditorWeeklyPuzzlePopup::OnInit() {
     Bind(m_image, "Image");
     Bind(m_boardVisual, "BoardVisual");
     Bind(m_notification, "WeeklyPuzzleNotification");
-    Listen(m_worldDropdown->OnValueChanged, [this](int index) { ShowWeek(index); });
+    Listen(m_worldDropdown->OnValueChanged, [this](int index) { OnWorldDropdownChanged(index); });
 }
 
 void LevelEditorWeeklyPuzzlePopup::OnShow(const ui::Params&) {
@@ -52,10 +52,10 @@ void LevelEditorWeeklyPuzzlePopup::OnShow(const ui::Params&) {
     m_formerWorldChanged = false;
     m_worldDropdown->SetOptions(Captions::OfWorlds(GameMode::WEEKLY));
     m_worldDropdown->SetValueWithoutNotify(m_former.weekly() && m_former.world ? m_former.world->index : 0);
-    ShowWeek(m_worldDropdown->value());
+    OnWorldDropdownChanged(m_worldDropdown->value());
 }
 
-void LevelEditorWeeklyPuzzlePopup::ShowWeek(int index) {
+void LevelEditorWeeklyPuzzlePopup::OnWorldDropdownChanged(int index) {
     const LevelPlace firstDay = LevelPlace::First(GameMode::WEEKLY, index);
     m_week = firstDay.world;
     if (!m_week)
@@ -67,7 +67,7 @@ void LevelEditorWeeklyPuzzlePopup::ShowWeek(int index) {
 
 void LevelEditorWeeklyPuzzlePopup::ShowChangedWeek() {
     m_formerWorldChanged |= m_week == m_former.world;
-    ShowWeek(m_week->index);
+    OnWorldDropdownChanged(m_week->index);
 }
 
 void LevelEditorWeeklyPuzzlePopup::OnUpdate() {

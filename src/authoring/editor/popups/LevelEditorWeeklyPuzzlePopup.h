@@ -21,7 +21,7 @@ private:
     void OnUpdate() override;
     void OnButtonClicked(std::string_view name) override;
 
-    void ShowWeek(int index);
+    void OnWorldDropdownChanged(int index);
     void ShowChangedWeek();
     void LoadImage();
     void Generate();

@@ -2,10 +2,10 @@
 
 #include "authoring/editor/widgets/Outlines.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/templates/Instantiate.h"
 #include "ui/tweens/Pulse.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace ui;
-
-namespace authoring {
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-using namespace engine;
-
 namespace authoring {
+
+using namespace engine;
 
 namespace {
 

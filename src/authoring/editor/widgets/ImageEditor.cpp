@@ -7,11 +7,11 @@
 #include "foundation/online/AssetBundleManager.h"
 #include "puzzle/level/Level.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace puzzle;
 namespace fs = std::filesystem;
-
-namespace authoring {
 
 namespace {
 

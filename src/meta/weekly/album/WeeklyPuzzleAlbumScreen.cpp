@@ -9,13 +9,13 @@
 #include "ui/effects/Fader.h"
 #include "ui/menus/PopupManager.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
 using namespace services;
 using namespace ui;
-
-namespace meta {
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "foundation/strings/StringManager.h"
 #include "meta/weekly/WeeklyPicture.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
-
-namespace meta {
 
 namespace {
 

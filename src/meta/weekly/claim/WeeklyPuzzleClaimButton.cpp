@@ -3,10 +3,10 @@
 #include "engine/core/NextState.h"
 #include "foundation/utils/Easing.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
-
-namespace meta {
 
 namespace {
 

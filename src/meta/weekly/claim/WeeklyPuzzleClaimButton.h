@@ -14,6 +14,8 @@ public:
     void Init();
     void AnimateAppearance(float delay);
     void AnimateDisappearance(float delay);
+    /// Does nothing: the claim is always played in full.
+    void Skip() {}
     bool animating() const { return !m_state.IsAnyOf(State::INITIAL, State::IDLE, State::DONE); }
 
 private:

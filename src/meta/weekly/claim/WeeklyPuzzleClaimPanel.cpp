@@ -1,12 +1,10 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimPanel.h"
 
-#include "foundation/config/Config.h"
-#include "services/rewards/Coins.h"
-
-using namespace engine;
-using namespace foundation;
+#include "meta/CompletionRewards.h"
 
 namespace meta {
+
+using namespace engine;
 
 namespace {
 
@@ -24,32 +22,37 @@ void WeeklyPuzzleClaimPanel::Init(ui::CurrencyCounter& coinCounter) {
 }
 
 void WeeklyPuzzleClaimPanel::Show() {
-    m_reward = Config::instance().GetValue("weeklyPuzzle.coinReward", 0);
-    m_coinElement->Reset(m_reward);
-    m_state.Enter(State::DELAY);
+    m_coinElement->Reset(CompletionRewards::weekCoins());
+    SetState(State::DELAY);
+}
+
+void WeeklyPuzzleClaimPanel::SetState(State state) {
+    m_state.Enter(state);
+    if (state == State::ELEMENTS_APPEARING) {
+        m_coinElement->AnimateAppearance(0);
+        m_claimButton->AnimateAppearance(CLAIM_BUTTON_APPEARING_OFFSET);
+    } else if (state == State::ELEMENTS_COLLECTING) {
+        m_coinElement->AnimateCollection(0);
+        m_claimButton->AnimateDisappearance(0);
+    }
 }
 
 void WeeklyPuzzleClaimPanel::Update(const FrameTime& time) {
     m_state.Advance(time.delta);
     const bool resting = !m_coinElement->animating() && !m_claimButton->animating();
-    if (m_state == State::DELAY && m_state.Reached(DELAY_DURATION)) {
-        m_state.Enter(State::ELEMENTS_APPEARING);
-        m_coinElement->AnimateAppearance(0);
-        m_claimButton->AnimateAppearance(CLAIM_BUTTON_APPEARING_OFFSET);
-    } else if (m_state == State::ELEMENTS_APPEARING && resting) {
-        m_state.Enter(State::WAITING_FOR_INPUT);
-    } else if (m_state == State::ELEMENTS_COLLECTING && resting) {
-        m_state.Enter(State::DONE);
-    }
+    if (m_state == State::DELAY && m_state.Reached(DELAY_DURATION))
+        SetState(State::ELEMENTS_APPEARING);
+    else if (m_state == State::ELEMENTS_APPEARING && resting)
+        SetState(State::WAITING_FOR_INPUT);
+    else if (m_state == State::ELEMENTS_COLLECTING && resting)
+        SetState(State::DONE);
 }
 
 void WeeklyPuzzleClaimPanel::OnButtonClicked(std::string_view) {
     if (m_state != State::WAITING_FOR_INPUT)
         return;
-    services::GrantCoins(m_reward, "weeklyCompleteReward");
-    m_state.Enter(State::ELEMENTS_COLLECTING);
-    m_coinElement->AnimateCollection(0);
-    m_claimButton->AnimateDisappearance(0);
+    CompletionRewards::instance().PayWeek();
+    SetState(State::ELEMENTS_COLLECTING);
 }
 
 } // namespace meta

@@ -19,9 +19,9 @@ public:
 private:
     void Update(const engine::FrameTime& time) override;
     void OnButtonClicked(std::string_view name) override;
+    void SetState(State state);
 
     engine::TimedState<State> m_state{State::INITIAL};
-    int m_reward = 0;
     engine::Ref<WeeklyPuzzleClaimPanelElement> m_coinElement;
     engine::Ref<WeeklyPuzzleClaimButton> m_claimButton;
 };

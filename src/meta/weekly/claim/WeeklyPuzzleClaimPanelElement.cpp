@@ -4,10 +4,10 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "ui/animations/Flight.h"
 
+namespace meta {
+
 using namespace engine;
 using namespace foundation;
-
-namespace meta {
 
 namespace {
 

@@ -27,6 +27,8 @@ public:
     void Reset(int value);
     void AnimateAppearance(float delay);
     void AnimateCollection(float delay);
+    /// Does nothing: the claim is always played in full.
+    void Skip() {}
     bool animating() const { return !m_state.IsAnyOf(State::INITIAL, State::IDLE, State::DONE); }
 
 private:

@@ -11,6 +11,7 @@
 #include "services/store/popups/StorePopupElements.h"
 #include "ui/effects/BusyOverlay.h"
 #include "ui/menus/CoinsAwardedPopup.h"
+#include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
 
 #include <array>
@@ -113,11 +114,8 @@ void StorePopup::WatchVideo() {
 }
 
 void StorePopup::OfferMembership() {
-    const auto closeIfJoined = [this](bool canceled, const Params&) {
-        if (!canceled)
-            Close(false, {{"product", VIPManager::VIP_PRODUCT_ID}});
-    };
-    PopupManager::instance().Show("vipPitch", Guarded(closeIfJoined));
+    const auto onJoined = Guarded([this] { Close(false, {{"product", VIPManager::VIP_PRODUCT_ID}}); });
+    PopupManager::instance().Show("vipPitch", IfConfirmed(onJoined));
 }
 
 void StorePopup::OpenOfferWall() {
