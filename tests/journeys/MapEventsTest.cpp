@@ -22,14 +22,6 @@ int WinMedal(MapGame& game, std::string_view medal, int level) {
     return game.state().coins - coins;
 }
 
-/// The network clock only asks again after a pause.
-void JumpTo(MapGame& game, std::string_view time) {
-    game.Pause();
-    game.SetTime(time);
-    game.Resume();
-    game.Wait(0.5);
-}
-
 TEST(DailyJourney, TheHandLeadsToBronzeSilverComesByVideoGoldByWaitingAndMidnightStartsOver) {
     MapGame game({.config = {{"dailyPuzzle.unlockStarThreshold", 7}}});
     EXPECT_FALSE(game.IsInteractable("ButtonDailyPuzzle"));
@@ -87,7 +79,7 @@ TEST(TournamentJourney, EachOfItsPopupsOpensFromTheMap) {
     game.Tap("ButtonTournament");
     game.Answer("tournamentList", "ButtonClose");
 
-    JumpTo(game, "2027-01-07T19:00:00");
+    game.ReturnAt("2027-01-07T19:00:00");
     const int coins = game.state().coins;
     game.Answer("tournamentClaim", "ButtonClaim");
     game.WaitUntil([&] { return game.state().popup.empty(); }, "the claim's end");
@@ -95,7 +87,7 @@ TEST(TournamentJourney, EachOfItsPopupsOpensFromTheMap) {
 
     support::AllowWarning("[OnlineTimeManager]");
     Shared<platform::Deployment>().timeServer = "http://127.0.0.1:1";
-    JumpTo(game, "2027-01-07T19:01:00");
+    game.ReturnAt("2027-01-07T19:01:00");
     game.Tap("ButtonTournament");
     game.WaitForPopup("tournamentOffline");
 }

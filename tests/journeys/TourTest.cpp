@@ -31,14 +31,6 @@ const WorldProperties& WorldWithLongestName() {
                                      [](const WorldProperties& world) { return Localize(world.name).size(); });
 }
 
-/// The network clock only asks again after a pause.
-void JumpTo(TestGame& game, std::string_view time) {
-    game.Pause();
-    game.SetTime(time);
-    game.Resume();
-    game.Wait(0.5);
-}
-
 /// Everything that a player or an author can be shown, in one language. Each leg is a game of its own.
 class Tour : public testing::TestWithParam<std::string> {
 protected:
@@ -228,7 +220,7 @@ protected:
         game.Tap("ButtonClose");
         Inspect(game, "tournament-running");
 
-        JumpTo(game, "2027-01-07T19:00:00");
+        game.ReturnAt("2027-01-07T19:00:00");
         game.Answer("tournamentClaim", "ButtonClaim");
         Inspect(game, "tournament-over");
         Summon(game, "tournamentList", {}, "-over");
@@ -238,7 +230,7 @@ protected:
         }
 
         Shared<platform::Deployment>().timeServer = "http://127.0.0.1:1";
-        JumpTo(game, "2027-01-07T19:01:00");
+        game.ReturnAt("2027-01-07T19:01:00");
         Inspect(game, "tournament-offline");
         Summon(game, "tournamentOffline");
     }

@@ -62,6 +62,13 @@ void TestGame::WaitUntilLoaded() {
     Await(*this, "the loader", [&] { return !loader; });
 }
 
+void TestGame::ReturnAt(std::string_view time) {
+    Pause();
+    SetTime(time);
+    Resume();
+    Wait(0.5);
+}
+
 void TestGame::WaitForScreen(std::string_view name) {
     Await(*this, name, [&] { return state().screen == name && !ui::Fader::instance().object().active(); });
 }

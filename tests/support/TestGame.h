@@ -39,6 +39,8 @@ public:
     /// Quits, starts again on the saved profile, and runs the loader.
     void Restart();
     void WaitUntilLoaded();
+    /// Minimises the game until that local time, so that the network clock hears of the jump too.
+    void ReturnAt(std::string_view time);
     /// Runs frames until that screen shows and the fader has cleared; throws when it never does.
     void WaitForScreen(std::string_view name);
     /// The same for a popup, until it has appeared and takes keys.

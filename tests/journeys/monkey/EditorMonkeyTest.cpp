@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace journeys {
 namespace {
 
-constexpr int USUAL_STEPS = 1500;
+constexpr int USUAL_EDITOR_STEPS = 1500;
 constexpr int MAX_ESCAPES = 10;
 
 class EditorMonkey : public testing::Test {
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(EditorMonkey, BreaksNothingAndSavesOnlyPuzzles) {
-    monkey.Run(ScaleSetting("LUMBRIX_MONKEY_STEPS", USUAL_STEPS));
+    monkey.Run(ScaleSetting("LUMBRIX_MONKEY_STEPS", USUAL_EDITOR_STEPS));
     CheckSavedLevels();
 }
 
