@@ -40,7 +40,11 @@ void LevelEditorScreen::OnInit() {
         Bind(m_tabs[i].button, fmt::format("Button{}", MODE_NAMES[i]));
         Bind(m_tabs[i].disabledButton, fmt::format("Button{}Disabled", MODE_NAMES[i]));
         Bind(m_tabs[i].controls, fmt::format("{}ModeControls", MODE_NAMES[i]));
-        Listen(m_tabs[i].button->OnClick, [this, i] { SetMode(static_cast<Mode>(i)); });
+        Listen(m_tabs[i].button->OnClick, [this, mode = static_cast<Mode>(i)] {
+            // The tab still shows in the frame in which an edit has locked its mode.
+            if (m_levelEditor->IsAvailable(mode))
+                SetMode(mode);
+        });
     }
     Bind(m_levelName, "LevelName");
     Bind(m_qualitySlider, "QualitySlider");

@@ -2,6 +2,7 @@
 #include "authoring/editor/Cutting.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/TextInput.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "foundation/strings/StringManager.h"
 #include "platform/shell/Shell.h"
@@ -247,6 +248,18 @@ TEST_F(LevelEditorTest, SavesIntoTheCheckoutByDefault) {
     Restart();
     EXPECT_EQ(editor().path(),
               fs::canonical(support::SourceFolder()) / "content/levels/Basic/gettingStarted/Level001.json");
+}
+
+TEST_F(LevelEditorTest, AModeCannotBeEnteredInTheFrameThatLocksIt) {
+    Key("2");
+    for (const char* button : {"ButtonBoardReset", "ButtonPreview"}) {
+        const Vec2 point = Get(button).worldRect().center();
+        runtime().input().Push(input::PointerDown{point});
+        runtime().input().Push(input::PointerUp{point});
+    }
+    Wait(0.5);
+    EXPECT_FALSE(editor().canPreview());
+    EXPECT_EQ(editor().mode(), LevelEditor::Mode::BOARD);
 }
 
 TEST_F(LevelEditorTest, NamesOddWorldsAndFlagsUnusualPictureSizes) {

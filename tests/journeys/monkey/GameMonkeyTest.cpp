@@ -19,7 +19,7 @@ using namespace support;
 namespace journeys {
 namespace {
 
-constexpr int USUAL_STEPS = 2000;
+constexpr int GAME_STEPS = 2000;
 
 class GameMonkey : public testing::TestWithParam<SavedGame> {
 protected:
@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_P(GameMonkey, BreaksNothingAndIsNeverStuck) {
-    monkey.Run(ScaleSetting("LUMBRIX_MONKEY_STEPS", USUAL_STEPS));
+    monkey.Run(ScaleSetting("LUMBRIX_MONKEY_STEPS", GAME_STEPS));
 }
 
 INSTANTIATE_TEST_SUITE_P(From, GameMonkey, testing::ValuesIn(SavedGames()),
