@@ -5,13 +5,21 @@
 #include "engine/window/MainLoop.h"
 #include "engine/window/Window.h"
 
+#include <malloc.h>
+
 #include <random>
 
 using namespace engine;
 
 namespace {
 
+/// Left to itself the allocator learns from the first decoded picture to hold on to blocks of that size for good.
+void ReturnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
+
 void Play(const app::Options& options) {
+    ReturnLargeBlocksToTheSystem();
     SystemClock clock;
     app::Application application(clock, options);
     Runtime& runtime = application.runtime();

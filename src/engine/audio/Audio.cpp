@@ -4,6 +4,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <array>
 #include <utility>
@@ -26,8 +27,10 @@ Audio::~Audio() {
 }
 
 void Audio::OpenDevice() {
+    // The game uses no effects, and the library would set aside megabytes for them and for hundreds of voices.
+    constexpr std::array LIMITS{ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, 48, ALC_STEREO_SOURCES, 16, 0};
     if (std::exchange(m_awaitsDevice, false))
-        Attach(alcOpenDevice(nullptr), nullptr);
+        Attach(alcOpenDevice(nullptr), LIMITS.data());
 }
 
 void Audio::Attach(ALCdevice* device, const int* attributes) {

@@ -108,6 +108,7 @@ Renderer::Renderer(std::filesystem::path resourceFolder)
 
 void Renderer::Draw(const DrawList& list) {
     m_uploader.FreeUnused();
+    m_uploader.SetPixelsPerUnit(static_cast<float>(list.pixelSize.x) / list.view.width());
     glViewport(0, 0, list.pixelSize.x, list.pixelSize.y);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -143,8 +144,10 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
         SetRect(frame, isPicture ? Rect() : Bounds(list, batch));
     }
     ApplyParameters(shader, material);
-    if (texture)
-        m_uploader.Bind(*texture, 0, IsShownSmall(list, batch, Vec2(texture->size()) * TextureScale(material)));
+    if (texture) {
+        const Vec2 texels = Vec2(texture->size()) * (m_uploader.KeepsAtHalfSize(*texture) ? 0.5f : 1.0f);
+        m_uploader.Bind(*texture, 0, IsShownSmall(list, batch, texels * TextureScale(material)));
+    }
 
     SetBlend(material.blend());
     SetClip(list, batch.clip);

@@ -32,6 +32,30 @@ std::vector<Color32> Premultiplied(const Bitmap& bitmap, int firstRow, int endRo
     return pixels;
 }
 
+/// Premultiplied, with each pixel the mean of four.
+std::vector<Color32> Halved(const Bitmap& bitmap) {
+    std::vector<Color32> pixels;
+    pixels.reserve(bitmap.pixels.size() / 4);
+    for (int y = 0; y + 1 < bitmap.height; y += 2) {
+        const std::vector<Color32> rows = Premultiplied(bitmap, y, y + 2);
+        for (int x = 0; x + 1 < bitmap.width; x += 2) {
+            const Color32* top = &rows[x];
+            const Color32* bottom = top + bitmap.width;
+            const auto mean = [&](std::uint8_t Color32::*channel) {
+                return static_cast<std::uint8_t>(
+                    (top[0].*channel + top[1].*channel + bottom[0].*channel + bottom[1].*channel + 2) / 4);
+            };
+            pixels.push_back({mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)});
+        }
+    }
+    return pixels;
+}
+
+void UploadHalved(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width / 2, bitmap.height / 2, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 Halved(bitmap).data());
+}
+
 void UploadAll(const Bitmap& bitmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(bitmap, 0, bitmap.height).data());
@@ -42,10 +66,12 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
                     Premultiplied(bitmap, first, end).data());
 }
 
-void Upload(const Texture& texture, bool isNew) {
+void Upload(const Texture& texture, bool isNew, bool atHalfSize) {
     const auto [first, end] = texture.TakeEditedRows();
     try {
-        if (isNew)
+        if (atHalfSize)
+            UploadHalved(*texture.pixels());
+        else if (isNew)
             UploadAll(*texture.pixels());
         else if (first < end)
             UploadRows(*texture.pixels(), first, end);
@@ -69,26 +95,35 @@ struct TextureUploader::Copy {
     std::weak_ptr<Names> unused;
     GLuint name = 0;
     std::optional<int> revision;
-    bool halved = false;
+    bool atHalfSize = false;
+    bool hasLevels = false;
 };
+
+bool TextureUploader::KeepsAtHalfSize(const Texture& texture) const {
+    // An atlas has a texel for every unit of the canvas.
+    constexpr float MAX_PIXELS_PER_UNIT = 0.55f;
+    return texture.content() == Texture::Content::SPRITES && m_pixelsPerUnit <= MAX_PIXELS_PER_UNIT;
+}
 
 void TextureUploader::Bind(const Texture& texture, int unit, bool shownSmall) {
     auto* copy = static_cast<Copy*>(texture.uploaded().get());
-    const bool isNew = !copy || copy->unused.lock() != m_unused;
+    const bool atHalfSize = KeepsAtHalfSize(texture);
+    const bool isNew = !copy || copy->unused.lock() != m_unused || copy->atHalfSize != atHalfSize;
     if (isNew) {
         texture.uploaded() = std::make_shared<Copy>(m_unused);
         copy = static_cast<Copy*>(texture.uploaded().get());
+        copy->atHalfSize = atHalfSize;
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy->name);
 
     if (std::exchange(copy->revision, texture.revision()) != texture.revision()) {
-        Upload(texture, isNew);
-        copy->halved = false;
+        Upload(texture, isNew, atHalfSize);
+        copy->hasLevels = false;
     }
     const bool usesLevels = shownSmall && MipLevels(texture) > 0;
-    if (usesLevels && !std::exchange(copy->halved, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipLevels(texture));
+    if (usesLevels && !std::exchange(copy->hasLevels, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, MipLevels(texture) - (atHalfSize ? 1 : 0));
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -10,6 +10,10 @@ namespace engine {
 /// Keeps the graphics context's copies of textures up to date, and frees them after their textures have gone.
 class TextureUploader {
 public:
+    void SetPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
+    /// A small window would never show an atlas's full detail, so it is spared three quarters of the memory.
+    bool KeepsAtHalfSize(const Texture& texture) const;
+
     /// Binds a texture to a texture unit, uploading what is new of it. One that cannot be read draws nothing.
     /// Its halved copies are used only when it is shown small, since they nearly double a software renderer's work.
     void Bind(const Texture& texture, int unit, bool shownSmall);
@@ -21,6 +25,7 @@ private:
 
     /// A texture may end at any time, even after the context, so it only leaves its copy's name here.
     std::shared_ptr<Names> m_unused = std::make_shared<Names>();
+    float m_pixelsPerUnit = 1;
 };
 
 } // namespace engine
