@@ -13,10 +13,10 @@
 #include "platform/notifications/SilentNotificationScheduler.h"
 #include "platform/shell/Shell.h"
 
+namespace app {
+
 using namespace engine;
 using namespace platform;
-
-namespace app {
 
 void ProvideOutsideServices(const Options& options) {
     Provide<AdService>(std::make_shared<HouseAds>());

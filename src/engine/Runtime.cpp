@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 Runtime* currentRuntime = nullptr;

@@ -73,7 +73,6 @@ public:
     /// While paused, only requests go on and `OnPausedFrame` is raised.
     void RunFrame();
     const FrameTime& time() const { return m_time; }
-    float timeScale() const { return m_timeScale; }
     void SetTimeScale(float scale) { m_timeScale = scale; }
     int targetFrameRate() const { return m_targetFrameRate; }
     void SetTargetFrameRate(int rate) { m_targetFrameRate = rate; }

@@ -3,9 +3,9 @@
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 namespace {
 

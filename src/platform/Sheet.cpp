@@ -4,9 +4,9 @@
 #include "engine/controls/Button.h"
 #include "engine/input/Input.h"
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 void Sheet::OnButton(std::string_view name, std::function<void()> action) {
     Listen(object().Get<Button>(name).OnClick, std::move(action));

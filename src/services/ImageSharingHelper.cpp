@@ -6,9 +6,10 @@
 #include "engine/resources/Resources.h"
 #include "platform/shell/Shell.h"
 
+namespace services::ImageSharingHelper {
+
 using namespace engine;
 
-namespace services::ImageSharingHelper {
 namespace {
 
 Color32 Blend(Color32 below, Color32 above) {

@@ -4,10 +4,10 @@
 #include "platform/notifications/NotificationScheduler.h"
 #include "services/ads/AdvertisingManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
-
-namespace services {
 
 void StartPlugins() {
     Shared<platform::AdService>().Start();

@@ -8,10 +8,11 @@
 #include "foundation/profile/Profile.h"
 #include "platform/Deployment.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 /// The desktop build follows this platform's column of the file.

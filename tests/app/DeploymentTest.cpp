@@ -3,7 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/io/Files.h"
 #include "foundation/config/Config.h"
-#include "support/CannedServer.h"
+#include "support/outside/CannedServer.h"
 
 #include <gmock/gmock.h>
 

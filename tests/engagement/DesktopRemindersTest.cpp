@@ -1,10 +1,10 @@
 #include "engine/time/Clock.h"
 #include "platform/notifications/DesktopNotificationScheduler.h"
 #include "services/notifications/NotificationManager.h"
-#include "support/Eventually.h"
 #include "support/LogWatch.h"
 #include "support/TestGame.h"
-#include "support/VirtualDisplay.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 

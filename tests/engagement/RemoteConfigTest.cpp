@@ -5,11 +5,11 @@
 #include "foundation/config/Config.h"
 #include "puzzle/worlds/DailyPuzzleManager.h"
 #include "services/analytics/Reports.h"
-#include "support/CannedServer.h"
-#include "support/Eventually.h"
 #include "support/Folders.h"
 #include "support/LogWatch.h"
-#include "support/Process.h"
+#include "support/outside/CannedServer.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/Process.h"
 
 #include <gtest/gtest.h>
 

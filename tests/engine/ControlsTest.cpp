@@ -6,7 +6,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/controls/Toggle.h"
 #include "engine/text/Text.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include <gtest/gtest.h>
 

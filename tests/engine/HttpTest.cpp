@@ -1,6 +1,6 @@
 #include "engine/net/Url.h"
-#include "support/CannedServer.h"
-#include "support/HttpsServer.h"
+#include "support/outside/CannedServer.h"
+#include "support/outside/WebServer.h"
 
 #include <gmock/gmock.h>
 
@@ -67,7 +67,7 @@ TEST_F(Http, DroppingARequestCancelsItAndARequestMayOutliveItsClient) {
 TEST_F(Http, HttpsNeedsATrustedCertificateForTheRightHost) {
     const TemporaryFolder site;
     WriteFile(site / "page", "content");
-    const support::HttpsServer server(site.path());
+    const support::WebServer server(site.path());
 
     EXPECT_THAT(Get(server.address() + "/page").error(), HasSubstr("certificate"));
     m_client.SetCaFile(server.certificate());

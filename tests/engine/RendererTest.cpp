@@ -1,9 +1,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/render/Material.h"
-#include "support/DrawnStage.h"
 #include "support/LogWatch.h"
 #include "support/Pixels.h"
+#include "support/stages/DrawnStage.h"
 
 using namespace engine;
 using support::LooksLike;

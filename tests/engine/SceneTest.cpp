@@ -2,7 +2,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/scene/Singleton.h"
 #include "support/LogWatch.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include <gtest/gtest.h>
 

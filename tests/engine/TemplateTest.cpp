@@ -1,7 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/templates/Instantiate.h"
 #include "support/LogWatch.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include <gmock/gmock.h>
 

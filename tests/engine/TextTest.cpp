@@ -2,8 +2,8 @@
 
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
-#include "support/DrawnStage.h"
 #include "support/Pixels.h"
+#include "support/stages/DrawnStage.h"
 
 using namespace engine;
 

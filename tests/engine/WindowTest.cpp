@@ -5,10 +5,10 @@
 #include "engine/controls/ScrollView.h"
 #include "engine/controls/Slider.h"
 #include "engine/controls/TextInput.h"
-#include "support/Eventually.h"
 #include "support/Pixels.h"
-#include "support/Stage.h"
-#include "support/VirtualDisplay.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/VirtualDisplay.h"
+#include "support/stages/Stage.h"
 
 #include <SDL.h>
 #ifdef __SANITIZE_ADDRESS__

@@ -4,9 +4,9 @@
 #include "foundation/online/AssetBundleManager.h"
 #include "platform/Deployment.h"
 #include "platform/server/Server.h"
-#include "support/CannedServer.h"
-#include "support/Eventually.h"
-#include "support/HttpsServer.h"
+#include "support/outside/CannedServer.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/WebServer.h"
 
 using namespace engine;
 using namespace foundation;
@@ -152,7 +152,7 @@ TEST_F(Bundles, ADownloadFromAServerThatFallsSilentFailsAndCanBeRepeated) {
 
 TEST_F(Bundles, OverHttpsOnlyATrustedServerIsBelieved) {
     Pack("site/lumbrix/live/bundles/android/world", m_content);
-    const support::HttpsServer server(m_resources / "site");
+    const support::WebServer server(m_resources / "site");
     Shared<platform::Deployment>().contentServer = server.address();
     EXPECT_THAT(Fetch("world"), HasSubstr("certificate"));
     EXPECT_FALSE(m_bundles.IsCached("world"));

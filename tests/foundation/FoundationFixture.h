@@ -5,7 +5,7 @@
 #include "foundation/Components.h"
 #include "foundation/config/Config.h"
 #include "support/LogWatch.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "foundation/utils/Objects.h"
 
 #include "engine/canvas/Image.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "foundation/online/OnlineTimeManager.h"
 #include "platform/Deployment.h"
 #include "platform/server/TimeAnswer.h"
-#include "support/CannedServer.h"
+#include "support/outside/CannedServer.h"
 
 using namespace engine;
 using namespace foundation;

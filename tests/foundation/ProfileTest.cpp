@@ -2,7 +2,7 @@
 
 #include "FoundationFixture.h"
 #include "engine/io/Codecs.h"
-#include "support/Process.h"
+#include "support/outside/Process.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #include "support/Folders.h"
 #include "support/MapGame.h"
-#include "support/WebServer.h"
+#include "support/outside/WebServer.h"
 
 #include <gmock/gmock.h>
 

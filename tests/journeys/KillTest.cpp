@@ -1,9 +1,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
-#include "support/Eventually.h"
 #include "support/Folders.h"
 #include "support/MapGame.h"
-#include "support/Process.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/Process.h"
 
 #include <gmock/gmock.h>
 #include <poll.h>

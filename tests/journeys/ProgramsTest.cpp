@@ -1,6 +1,6 @@
-#include "support/Eventually.h"
 #include "support/Folders.h"
-#include "support/VirtualDisplay.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 

@@ -2,10 +2,10 @@
 #include "puzzle/board/Board.h"
 #include "puzzle/level/Level.h"
 #include "puzzle/pieces/Piece.h"
-#include "support/Eventually.h"
 #include "support/Folders.h"
 #include "support/Playing.h"
-#include "support/VirtualDisplay.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 

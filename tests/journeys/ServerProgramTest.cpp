@@ -1,7 +1,7 @@
-#include "support/CannedServer.h"
-#include "support/Eventually.h"
 #include "support/Folders.h"
-#include "support/Process.h"
+#include "support/outside/CannedServer.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/Process.h"
 
 #include <gmock/gmock.h>
 

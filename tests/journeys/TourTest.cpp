@@ -5,11 +5,11 @@
 #include "platform/Deployment.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ads/AdvertisingManager.h"
-#include "support/CannedServer.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
-#include "ui/menus/CoinsAwardedPopup.h"
+#include "support/outside/CannedServer.h"
 #include "ui/menus/PopupManager.h"
+#include "ui/popups/CoinsAwardedPopup.h"
 
 #include <gmock/gmock.h>
 

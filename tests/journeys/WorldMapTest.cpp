@@ -1,8 +1,8 @@
 #include "meta/sale/WorldPackSaleManager.h"
 #include "platform/Deployment.h"
-#include "support/CannedServer.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
+#include "support/outside/CannedServer.h"
 
 #include <gmock/gmock.h>
 

@@ -3,11 +3,11 @@
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
 #include "platform/server/Server.h"
-#include "support/CannedServer.h"
 #include "support/EventFiles.h"
-#include "support/Eventually.h"
 #include "support/LogWatch.h"
-#include "support/Stage.h"
+#include "support/outside/CannedServer.h"
+#include "support/outside/Eventually.h"
+#include "support/stages/Stage.h"
 
 #include <gmock/gmock.h>
 

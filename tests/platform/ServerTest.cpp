@@ -3,8 +3,8 @@
 #include "engine/io/Codecs.h"
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
-#include "support/CannedServer.h"
 #include "support/LogWatch.h"
+#include "support/outside/CannedServer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 #include "platform/shell/Shell.h"
 
 #include "platform/shell/Programs.h"
-#include "support/Eventually.h"
 #include "support/LogWatch.h"
-#include "support/Stage.h"
+#include "support/outside/Eventually.h"
+#include "support/stages/Stage.h"
 
 #include <gmock/gmock.h>
 

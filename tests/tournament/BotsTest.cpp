@@ -1,5 +1,5 @@
 #include "engine/text/Locale.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 #include "tournament/rules/BotField.h"
 #include "tournament/rules/IncompleteBetaFunction.h"
 

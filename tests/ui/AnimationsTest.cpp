@@ -2,7 +2,7 @@
 #include "engine/controls/Control.h"
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 #include "ui/animations/FadeZoomAnimation.h"
 #include "ui/animations/MenuButtonPressAnimation.h"
 #include "ui/animations/PunchAnimation.h"

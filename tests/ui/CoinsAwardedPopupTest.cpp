@@ -1,4 +1,4 @@
-#include "ui/menus/CoinsAwardedPopup.h"
+#include "ui/popups/CoinsAwardedPopup.h"
 
 #include "support/TestGame.h"
 

@@ -1,7 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/config/Config.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 #include "ui/controls/LongPressDetector.h"
 #include "ui/controls/ToggleDropdown.h"
 #include "ui/controls/ToggleSwitch.h"

@@ -1,5 +1,5 @@
 #include "support/LogWatch.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 #include "ui/effects/Fader.h"
 #include "ui/effects/OSFManager.h"
 #include "ui/effects/WorldLoadingOverlay.h"

@@ -1,6 +1,6 @@
 #include "engine/text/Text.h"
 #include "support/LogWatch.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 #include "ui/effects/BusyOverlay.h"
 #include "ui/effects/Fader.h"
 #include "ui/menus/PopupManager.h"

@@ -1,7 +1,7 @@
 #include "engine/controls/Control.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/text/Text.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 
 #include <gtest/gtest.h>
 

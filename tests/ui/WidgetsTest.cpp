@@ -1,6 +1,6 @@
 #include "foundation/profile/Profile.h"
 #include "foundation/strings/StringManager.h"
-#include "support/UiStage.h"
+#include "support/stages/UiStage.h"
 #include "ui/widgets/CountdownText.h"
 #include "ui/widgets/CurrencyCounter.h"
 #include "ui/widgets/ScrollViewHelper.h"

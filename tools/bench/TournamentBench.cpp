@@ -3,6 +3,7 @@
 #include "tournament/TournamentManager.h"
 
 namespace bench {
+
 namespace {
 
 using tournament::TournamentManager;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 namespace fuzz {
+
 namespace {
 
 constexpr std::pair<std::string_view, std::unique_ptr<Target> (*)()> TARGETS[] = {

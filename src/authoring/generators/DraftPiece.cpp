@@ -2,10 +2,10 @@
 
 #include "puzzle/grid/HexGrid.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

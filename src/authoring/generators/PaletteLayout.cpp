@@ -5,11 +5,11 @@
 
 #include <bitset>
 
+namespace authoring {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

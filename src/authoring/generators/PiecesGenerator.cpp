@@ -6,11 +6,11 @@
 
 #include <numeric>
 
+namespace authoring::PiecesGenerator {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring::PiecesGenerator {
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-using namespace engine;
-
 namespace authoring {
+
+using namespace engine;
 
 std::string PiecesGeneratorParams::Serialize() const {
     std::string text = fmt::format("{:02x}{:08x}", VERSION, static_cast<std::uint32_t>(seed));

@@ -3,11 +3,11 @@
 #include "foundation/utils/Picks.h"
 #include "puzzle/records/WeeklyBoard.h"
 
+namespace authoring {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace authoring {
 
 namespace {
 

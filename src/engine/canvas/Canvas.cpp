@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
 namespace {
 
 /// Less than half a step of an 8-bit channel.
@@ -56,11 +57,6 @@ SceneObject* Hit(SceneObject& object, Vec2 point) {
 
 Canvas::Canvas(Scene& scene, Vec2 referenceSize)
     : m_scene(scene), m_referenceSize(referenceSize), m_pixelSize(referenceSize / 2.0f) {
-    Fit();
-}
-
-void Canvas::SetReferenceSize(Vec2 size) {
-    m_referenceSize = size;
     Fit();
 }
 

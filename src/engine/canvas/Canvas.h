@@ -20,7 +20,6 @@ public:
 
     Canvas(Scene& scene, Vec2 referenceSize);
 
-    void SetReferenceSize(Vec2 size);
     Vec2i pixelSize() const { return m_pixelSize; }
     void SetPixelSize(Vec2i size);
     float pixelsPerUnit() const { return m_pixelsPerUnit; }

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+
 namespace {
 
 Color32 Multiply(Color32 a, Color32 b) {

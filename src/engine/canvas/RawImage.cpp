@@ -4,6 +4,7 @@
 #include "engine/templates/Properties.h"
 
 namespace engine {
+
 namespace {
 
 void AddRoundedQuad(Mesh& mesh, const Rect& rect, const Rect& uv, float radius) {

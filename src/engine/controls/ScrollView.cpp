@@ -4,6 +4,7 @@
 #include "engine/templates/Properties.h"
 
 namespace engine {
+
 namespace {
 
 /// The share of its speed that the content keeps after a second of coasting.
@@ -28,15 +29,9 @@ float ScrollView::verticalPosition() const {
 }
 
 void ScrollView::SetVerticalPosition(float position) {
-    SetPosition(1, position);
-}
-
-float ScrollView::horizontalPosition() const {
-    return Position(0);
-}
-
-void ScrollView::SetHorizontalPosition(float position) {
-    SetPosition(0, position);
+    object().scene().UpdateLayout();
+    StopMovement();
+    SetOffset({offset().x, Lerp(limits().max.y, limits().min.y, position)});
 }
 
 void ScrollView::Reveal(const SceneObject& target) {
@@ -133,14 +128,6 @@ float ScrollView::Position(int axis) const {
     object().scene().UpdateLayout();
     const float range = limits().size()[axis];
     return range > 0 ? -offset()[axis] / range : static_cast<float>(axis);
-}
-
-void ScrollView::SetPosition(int axis, float position) {
-    object().scene().UpdateLayout();
-    StopMovement();
-    Vec2 moved = offset();
-    moved[axis] = Lerp(limits().max[axis], limits().min[axis], position);
-    SetOffset(moved);
 }
 
 float ScrollView::Coast(int axis, float offset, float deltaTime) {

@@ -13,12 +13,9 @@ public:
     SceneObject& content() const { return *m_content; }
     SceneObject& viewport() const { return *m_content->parent(); }
 
-    /// 0 shows the bottom of the content and 1 the top. Setting either position stops the movement.
+    /// 0 shows the bottom of the content and 1 the top. Setting it stops the movement.
     float verticalPosition() const;
     void SetVerticalPosition(float position);
-    /// 0 shows the left end and 1 the right.
-    float horizontalPosition() const;
-    void SetHorizontalPosition(float position);
     /// Scrolls no further than it takes to show all of an object in the content.
     void Reveal(const SceneObject& target);
 
@@ -45,7 +42,6 @@ private:
     Rect limits() const;
     void SetOffset(Vec2 offset);
     float Position(int axis) const;
-    void SetPosition(int axis, float position);
     float Coast(int axis, float offset, float deltaTime);
     void ShowScrollbar();
 

@@ -10,7 +10,6 @@ namespace engine {
 class SliderBase : public Control, public DragHandler {
 public:
     float minValue() const { return m_min; }
-    float maxValue() const { return m_max; }
     void SetLimits(float min, float max);
 
 protected:

@@ -9,6 +9,7 @@
 #include <unicode/utf8.h>
 
 namespace engine {
+
 namespace {
 
 constexpr float BLINK_PERIOD = 1.06f;

@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace engine::Log {
+
 namespace {
 
 std::mutex sinkMutex;

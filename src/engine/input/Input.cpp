@@ -6,7 +6,6 @@ void Input::Dispatch() {
     m_keysPressed.reset();
     m_keysReleased.reset();
     m_pointerPressed = false;
-    m_pointerReleased = false;
 
     std::swap(m_queue, m_dispatching);
     for (const InputEvent& event : m_dispatching)
@@ -30,7 +29,6 @@ void Input::Handle(const input::PointerMove& event) {
 }
 
 void Input::Handle(const input::PointerUp& event) {
-    m_pointerReleased |= event.button == PointerButton::PRIMARY && m_router.primaryHeld();
     m_router.Up(event.pointer, event.button, event.position);
 }
 

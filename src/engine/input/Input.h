@@ -63,10 +63,9 @@ public:
     /// Hides this stroke of a key, up to and including its release, from everything that asks later.
     void ConsumeKey(Key key);
 
-    /// The same three for the primary button or any finger, whatever it hit.
+    /// The primary button or any finger, whatever it hit.
     bool pointerPressed() const { return m_pointerPressed; }
     bool pointerHeld() const { return m_router.primaryHeld(); }
-    bool pointerReleased() const { return m_pointerReleased; }
     /// Of the first finger, or of the mouse when no finger is down.
     Vec2 pointerPosition() const { return m_router.position(); }
     int touchCount() const { return m_router.touchCount(); }
@@ -96,7 +95,6 @@ private:
     std::bitset<KEY_COUNT> m_keysHeld;
     std::bitset<KEY_COUNT> m_keysReleased;
     bool m_pointerPressed = false;
-    bool m_pointerReleased = false;
 };
 
 } // namespace engine

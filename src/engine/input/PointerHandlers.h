@@ -25,6 +25,7 @@ struct PointerEvent {
 // A component hears the pointer by also deriving from these. An event goes to the nearest object, from the touchable
 // one that was hit upwards, that has a running handler of its kind, and there to every such handler.
 
+/// Hears presses and clicks.
 class PressHandler {
 public:
     virtual ~PressHandler() = default;
@@ -35,6 +36,7 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
 };
 
+/// Hears a press that moves.
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
@@ -45,7 +47,7 @@ public:
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-/// Unlike the others, these reach every object from the hit one upwards.
+/// Hears the pointer come and go. Unlike the others, these events reach every object from the hit one upwards.
 class HoverHandler {
 public:
     virtual ~HoverHandler() = default;
@@ -53,6 +55,7 @@ public:
     virtual void OnPointerExit(const PointerEvent&) {}
 };
 
+/// Hears the wheel.
 class ScrollHandler {
 public:
     virtual ~ScrollHandler() = default;

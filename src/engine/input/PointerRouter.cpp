@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace engine {
+
 namespace {
 
 template <typename Handler>

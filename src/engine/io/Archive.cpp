@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 constexpr zip_uint64_t MAX_ENTRY_SIZE = 256 << 20;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 constexpr int GZIP_WINDOW_BITS = 16 + MAX_WBITS;

@@ -10,6 +10,7 @@
 #include <fstream>
 
 namespace engine::Device {
+
 namespace {
 
 /// The rest of the first line that starts with `prefix`; empty if there is none, or no such file.

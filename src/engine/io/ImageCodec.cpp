@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 static_assert(sizeof(Color32) == 4);

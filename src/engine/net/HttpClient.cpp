@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace engine {
+
 namespace {
 
 bool IsOver(const std::weak_ptr<HttpTransfer>& weak) {

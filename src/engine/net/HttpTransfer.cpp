@@ -7,6 +7,7 @@
 #include <algorithm>
 
 namespace engine {
+
 namespace {
 
 constexpr int MAX_REDIRECTS = 5;

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace engine {
+
 namespace {
 
 /// Read by the parser that the transfer uses, so that the two cannot disagree. Empty for a malformed address.

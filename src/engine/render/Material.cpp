@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 Material::Blend ParseBlend(const std::string& word) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
 namespace {
 
 template <typename Field>

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/templates/ReadPlacement.h"
 
 namespace engine {
+
 namespace {
 
 Rect ReadAnchors(Properties& properties, const Json& value) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 constexpr std::string_view STYLES_FOLDER = "Prefabs/Styles";

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace engine {
+
 namespace {
 
 /// An error in the description of one object.
@@ -28,13 +29,6 @@ SceneObject& Instantiate(std::string_view path, SceneObject& parent) {
 
 TemplateLibrary::TemplateLibrary(Resources& resources) : m_expander(resources) {
     RegisterComponents(m_components);
-}
-
-Color32 TemplateLibrary::GetColor(std::string_view name) {
-    const auto color = m_expander.colors().find(name);
-    if (color == m_expander.colors().end())
-        throw std::runtime_error(fmt::format("unknown colour \"{}\"", name));
-    return color->second;
 }
 
 SceneObject& TemplateLibrary::Instantiate(std::string_view path, SceneObject& parent) {

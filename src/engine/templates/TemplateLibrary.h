@@ -16,8 +16,6 @@ public:
     explicit TemplateLibrary(Resources& resources);
 
     ComponentRegistry& components() { return m_components; }
-    /// A colour of the styles; throws for an unknown name.
-    Color32 GetColor(std::string_view name);
 
     SceneObject& Instantiate(std::string_view path, SceneObject& parent);
     /// From a description in memory; `origin` stands for its file in messages.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 namespace engine {
+
 namespace {
 
 icu::UnicodeString FromUtf8(std::string_view text) {

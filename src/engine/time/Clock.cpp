@@ -3,6 +3,7 @@
 #include <ctime>
 
 namespace engine {
+
 namespace {
 
 TimeSpan Read(clockid_t clock) {

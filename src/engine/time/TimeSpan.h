@@ -28,7 +28,6 @@ public:
     constexpr int minutes() const { return static_cast<int>(m_microseconds / MINUTE % 60); }
     constexpr int seconds() const { return static_cast<int>(m_microseconds / SECOND % 60); }
 
-    constexpr double totalDays() const { return static_cast<double>(m_microseconds) / DAY; }
     constexpr double totalHours() const { return static_cast<double>(m_microseconds) / HOUR; }
     constexpr double totalMinutes() const { return static_cast<double>(m_microseconds) / MINUTE; }
     constexpr double totalSeconds() const { return static_cast<double>(m_microseconds) / SECOND; }

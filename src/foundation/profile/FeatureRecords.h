@@ -100,6 +100,9 @@ struct ProfileTournament : ProfileRecord {
     int league = 0;
     bool tutorialShown = false;
 
+    /// The first star of a tournament enters the player in it.
+    bool joined() const { return starsCollected > 0; }
+
     std::string_view key() const override { return "tournament"; }
     void Reset() override { *this = {}; }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 namespace foundation {
+
 namespace {
 
 using Mode = ProfileProgress::Mode;

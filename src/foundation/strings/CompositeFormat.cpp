@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace foundation {
+
 namespace {
 
 std::optional<std::uint8_t> ParseCount(std::string_view text) {

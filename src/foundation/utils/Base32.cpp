@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace foundation::Base32 {
+
 namespace {
 
 constexpr int DIGIT_BITS = 5;

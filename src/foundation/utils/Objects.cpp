@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-using namespace engine;
-
 namespace foundation::Utils {
+
+using namespace engine;
 
 namespace {
 

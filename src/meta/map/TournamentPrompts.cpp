@@ -13,10 +13,6 @@ using tournament::TournamentManager;
 
 namespace {
 
-bool HasJoined() {
-    return Profile::instance().tournament().starsCollected > 0;
-}
-
 bool HasNickname() {
     return !Profile::instance().tournament().nickname.empty();
 }
@@ -42,7 +38,7 @@ void OpenTournament(std::function<void()> play) {
         popups.Show("tournamentPending");
     else if (status == TournamentManager::Status::OFFLINE)
         popups.Show("tournamentOffline");
-    else if (status == TournamentManager::Status::ACTIVE && !HasJoined())
+    else if (status == TournamentManager::Status::ACTIVE && !Profile::instance().tournament().joined())
         popups.Show("tournamentStarted", IfConfirmed(std::move(play)));
     else if (HasNickname())
         popups.Show("tournamentList");
@@ -51,7 +47,7 @@ void OpenTournament(std::function<void()> play) {
 }
 
 void AskForMissingNickname() {
-    if (HasJoined() && !HasNickname())
+    if (Profile::instance().tournament().joined() && !HasNickname())
         AskForNickname();
 }
 

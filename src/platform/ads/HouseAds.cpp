@@ -6,9 +6,9 @@
 #include "engine/templates/Instantiate.h"
 #include "platform/ads/HouseCard.h"
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 void HouseAds::RemoveAds() {
     m_adsRemoved = true;

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 HouseCard* HouseCard::Open(std::string_view prefab, EndedCallback onEnded) {
     HouseCard* card = nullptr;

@@ -3,9 +3,9 @@
 #include "engine/io/Device.h"
 #include "platform/ads/HouseCard.h"
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 void HouseOfferWall::PayOffer() {
     OnCurrencyEarned.Raise({.coins = OFFER_COINS,

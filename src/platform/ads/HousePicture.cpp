@@ -4,9 +4,10 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/resources/Resources.h"
 
+namespace platform {
+
 using namespace engine;
 
-namespace platform {
 namespace {
 
 struct Gallery {

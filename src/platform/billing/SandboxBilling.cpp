@@ -6,9 +6,10 @@
 #include "engine/text/Locale.h"
 #include "platform/billing/SandboxSheet.h"
 
+namespace platform {
+
 using namespace engine;
 
-namespace platform {
 namespace {
 
 /// In the shape of a real store's: the signed purchase data, wrapped twice.

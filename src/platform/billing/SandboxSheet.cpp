@@ -7,9 +7,9 @@
 #include "engine/templates/Instantiate.h"
 #include "engine/text/Text.h"
 
-using namespace engine;
-
 namespace platform {
+
+using namespace engine;
 
 SandboxSheet& SandboxSheet::Open(std::string_view title, std::string_view icon, std::string_view price) {
     const Sprite& sprite = runtime().resources().GetSprite(icon);

@@ -14,6 +14,7 @@
 #include <thread>
 
 namespace platform {
+
 namespace {
 
 constexpr const char* NOWHERE = "/dev/null";

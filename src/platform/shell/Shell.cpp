@@ -5,9 +5,10 @@
 #include "engine/resources/Resources.h"
 #include "platform/shell/Programs.h"
 
+namespace platform {
+
 using namespace engine;
 
-namespace platform {
 namespace {
 
 bool IsWebOrMailAddress(std::string_view link) {

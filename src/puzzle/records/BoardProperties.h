@@ -51,7 +51,7 @@ public:
 private:
     template <typename Matches>
     std::vector<engine::Vec2i> FindCells(Matches matches) const;
-    std::size_t IndexOf(engine::Vec2i cell) const { return static_cast<std::size_t>(cell.x + width() * cell.y); }
+    std::size_t IndexOf(engine::Vec2i cell) const { return cell.x + static_cast<std::size_t>(width()) * cell.y; }
 
     engine::Vec2i m_size;
     std::vector<int> m_cells;

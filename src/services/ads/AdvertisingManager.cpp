@@ -9,11 +9,12 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/store/VIPManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 AdService& service() {

@@ -3,9 +3,9 @@
 #include "engine/templates/Properties.h"
 #include "services/ads/AdvertisingManager.h"
 
-using namespace engine;
-
 namespace services {
+
+using namespace engine;
 
 void BannerAdSpacer::SetVisible(bool visible) {
     m_visible = visible;

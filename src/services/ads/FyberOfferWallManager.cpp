@@ -10,11 +10,12 @@
 
 #include <cmath>
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 /// Version 1; notice was given; no opt-out; outside the limited service provider agreement.

@@ -4,9 +4,10 @@
 #include "services/analytics/Reports.h"
 #include "ui/effects/BusyOverlay.h"
 
+namespace services {
+
 using namespace ui;
 
-namespace services {
 namespace {
 
 AdvertisingManager::Callback AfterOverlay(std::function<void()> callback) {

@@ -8,10 +8,11 @@
 
 #include <cctype>
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 struct Identifiers {

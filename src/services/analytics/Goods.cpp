@@ -2,10 +2,11 @@
 
 #include "foundation/utils/Text.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 Json ListOfOne(const char* listKey, const char* entryKey, Json entry) {

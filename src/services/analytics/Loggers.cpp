@@ -3,10 +3,11 @@
 #include "engine/core/Shared.h"
 #include "platform/IdentityService.h"
 
+namespace services {
+
 using namespace engine;
 using platform::IdentityService;
 
-namespace services {
 namespace {
 
 std::string Describe(const AnalyticsEvent& event) {

@@ -3,10 +3,11 @@
 #include "foundation/profile/Profile.h"
 #include "services/analytics/AnalyticsManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 void ReportInteraction(std::string_view type, std::string_view location, std::string_view name) {

@@ -4,10 +4,10 @@
 #include "foundation/strings/StringManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
-
-namespace services {
 
 void LanguageSelectionPopup::OnInit() {
     SceneObject& container = object().Get("ButtonsContainer");

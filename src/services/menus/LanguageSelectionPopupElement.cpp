@@ -5,10 +5,10 @@
 #include "engine/text/Text.h"
 #include "foundation/strings/StringManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
-
-namespace services {
 
 LanguageSelectionPopupElement& LanguageSelectionPopupElement::Create(SceneObject& parent, std::string languageID,
                                                                      ClickCallback clickCallback) {

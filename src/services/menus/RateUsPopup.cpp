@@ -6,10 +6,11 @@
 #include "platform/shell/Shell.h"
 #include "services/ads/AdvertisingManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 constexpr int SHOWINGS_BEFORE_NEVER = 2;

@@ -11,10 +11,11 @@
 #include "services/menus/SupportMail.h"
 #include "ui/menus/PopupManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 ProfileSettings& settings() {

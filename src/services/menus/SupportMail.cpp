@@ -9,10 +9,11 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/store/VIPManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> ANDROID_VERSIONS[] = {

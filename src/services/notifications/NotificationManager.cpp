@@ -8,11 +8,12 @@
 
 #include <array>
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 /// What the ids of each type's title and body begin with.

@@ -7,10 +7,11 @@
 #include <cmath>
 #include <limits>
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 Json TransactionKeys(std::string_view name, std::string_view type) {

@@ -7,13 +7,13 @@
 #include "services/notifications/NotificationManager.h"
 #include "services/rewards/Coins.h"
 #include "services/store/VIPManager.h"
-#include "ui/menus/CoinsAwardedPopup.h"
+#include "ui/popups/CoinsAwardedPopup.h"
+
+namespace services {
 
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace services {
 
 bool PayNotificationReward(const Popup::ClosedCallback& onClosed) {
     auto& queue = NotificationManager::instance().notifications();

@@ -4,11 +4,12 @@
 #include "foundation/config/JSONUtils.h"
 #include "foundation/utils/Text.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 std::string TextOf(const Json& object, std::string_view key) {

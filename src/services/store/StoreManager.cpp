@@ -7,11 +7,12 @@
 #include "services/store/Catalog.h"
 #include "ui/effects/BusyOverlay.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 std::string WithPlainSpaces(std::string text) {

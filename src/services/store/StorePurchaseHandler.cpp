@@ -11,11 +11,12 @@
 
 #include <cmath>
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace platform;
 
-namespace services {
 namespace {
 
 /// The purchase data and its signature; null for a receipt that cannot be read.

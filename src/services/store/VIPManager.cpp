@@ -9,10 +9,11 @@
 #include "services/rewards/Coins.h"
 #include "services/store/StoreManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 ProfileSubscription& subscription() {

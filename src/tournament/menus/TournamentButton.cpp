@@ -17,10 +17,6 @@ constexpr std::array<float, 5> WIDTH{0, 426, 588, 588, 528};
 constexpr Color32 RANK_ICON_COLOR_JOINED{255, 255, 255, 255};
 constexpr Color32 RANK_ICON_COLOR_NOT_JOINED{255, 200, 200, 255};
 
-bool HasJoined() {
-    return Profile::instance().tournament().starsCollected > 0;
-}
-
 } // namespace
 
 void TournamentButton::Init() {
@@ -52,8 +48,9 @@ void TournamentButton::Refresh() {
         ShowTimeRemaining(*m_statusText);
 
     m_displayedRank.reset();
-    m_rankIcon->SetColor(HasJoined() ? RANK_ICON_COLOR_JOINED : RANK_ICON_COLOR_NOT_JOINED);
-    if (status == Status::ACTIVE && !HasJoined())
+    const bool joined = Profile::instance().tournament().joined();
+    m_rankIcon->SetColor(joined ? RANK_ICON_COLOR_JOINED : RANK_ICON_COLOR_NOT_JOINED);
+    if (status == Status::ACTIVE && !joined)
         m_rankText->SetText(Localize("world-selection-tournament-join"));
     else
         ShowRank(manager.GetUserRank());
@@ -69,7 +66,8 @@ void TournamentButton::Update(const FrameTime&) {
     }
     if (m_displayedStatus == Status::PENDING || m_displayedStatus == Status::ACTIVE)
         ShowTimeRemaining(*m_statusText);
-    if (m_displayedStatus == Status::ACTIVE && HasJoined() && !ui::PopupManager::instance().showing())
+    if (m_displayedStatus == Status::ACTIVE && Profile::instance().tournament().joined() &&
+        !ui::PopupManager::instance().showing())
         ShowRank(manager.GetUserRank());
 }
 

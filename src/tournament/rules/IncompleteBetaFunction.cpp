@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 namespace tournament::IncompleteBetaFunction {
+
 namespace {
 
 constexpr double STOP = 1e-8;

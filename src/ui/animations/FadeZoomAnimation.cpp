@@ -3,10 +3,10 @@
 #include "engine/templates/Properties.h"
 #include "foundation/utils/Easing.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 void FadeZoomAnimation::Configure(Properties& properties) {
     properties.Read("zoomStart", m_zoomStart);

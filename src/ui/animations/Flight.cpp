@@ -3,10 +3,10 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/utils/Numbers.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 void Flight::Pose(SceneObject& flyer, Vec2 start, const SceneObject& target, float time) const {
     const Vec2 end = target.worldPosition();

@@ -3,9 +3,9 @@
 #include "engine/controls/Control.h"
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void MenuButtonPressAnimation::Configure(Properties& properties) {
     properties.Read("target", m_target);

@@ -2,9 +2,9 @@
 
 #include "foundation/utils/Easing.h"
 
-using namespace foundation;
-
 namespace ui {
+
+using namespace foundation;
 
 namespace {
 

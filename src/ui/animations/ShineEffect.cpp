@@ -3,9 +3,9 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Material.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 namespace {
 

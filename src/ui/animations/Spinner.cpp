@@ -4,9 +4,9 @@
 #include "engine/templates/Properties.h"
 #include "foundation/utils/Numbers.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void Spinner::Configure(Properties& properties) {
     properties.Read("initialRotation", m_initialRotation);

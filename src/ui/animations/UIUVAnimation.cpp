@@ -2,9 +2,9 @@
 
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void UIUVAnimation::Configure(Properties& properties) {
     properties.Read("speed", m_speed);

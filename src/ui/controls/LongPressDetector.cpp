@@ -3,9 +3,9 @@
 #include "engine/Runtime.h"
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void LongPressDetector::Configure(Properties& properties) {
     properties.Read("threshold", m_threshold);

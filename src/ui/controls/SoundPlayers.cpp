@@ -5,9 +5,9 @@
 #include "engine/templates/Properties.h"
 #include "foundation/audio/SoundEffectManager.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void ControlSoundPlayer::Configure(Properties& properties) {
     if (std::string soundID; properties.Read("soundID", soundID) && !soundID.empty())

@@ -6,10 +6,10 @@
 #include "engine/templates/Properties.h"
 #include "foundation/utils/Easing.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/utils/Easing.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 void ToggleSwitch::Part::Configure(Properties& properties, const std::string& name) {
     if (!properties.Read(name, image))

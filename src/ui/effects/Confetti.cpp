@@ -2,9 +2,9 @@
 
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "foundation/utils/Easing.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 namespace {
 

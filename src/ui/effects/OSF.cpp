@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 namespace {
 

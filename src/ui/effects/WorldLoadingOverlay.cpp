@@ -1,9 +1,9 @@
 #include "ui/effects/WorldLoadingOverlay.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 namespace {
 

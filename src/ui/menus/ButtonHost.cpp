@@ -5,9 +5,9 @@
 #include "engine/input/Input.h"
 #include "ui/menus/InputBlocker.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void ButtonHost::WireButtons() {
     for (Button* button : object().GetComponentsInChildren<Button>())

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 template <typename Menu>
 bool MenuRegistry<Menu>::Load(std::string_view path, const std::string& member, SceneObject& container) {

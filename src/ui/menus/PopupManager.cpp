@@ -1,8 +1,8 @@
 #include "ui/menus/PopupManager.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+namespace ui::Pulse {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui::Pulse {
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "engine/templates/Properties.h"
 #include "ui/tweens/Pulse.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 void Tweener::Configure(Properties& properties) {
     properties.Read("mode", m_settings.mode,

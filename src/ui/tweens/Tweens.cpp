@@ -4,9 +4,9 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 template <typename Value>
 void Tween<Value>::Configure(Properties& properties) {

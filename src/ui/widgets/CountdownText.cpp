@@ -3,10 +3,10 @@
 #include "engine/templates/Properties.h"
 #include "foundation/strings/StringManager.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 void CountdownText::Configure(Properties& properties) {
     if (!properties.Read("formatID", m_formatID))

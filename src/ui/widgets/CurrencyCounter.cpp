@@ -3,10 +3,10 @@
 #include "engine/templates/Properties.h"
 #include "foundation/profile/Profile.h"
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 namespace {
 

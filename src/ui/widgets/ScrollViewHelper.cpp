@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scene.h"
 
-using namespace engine;
-
 namespace ui::ScrollViewHelper {
+
+using namespace engine;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/templates/Properties.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void SlicedProgressBar::Configure(Properties& properties) {
     properties.Read("direction", m_fillDirection,

@@ -3,9 +3,9 @@
 #include "engine/templates/Properties.h"
 #include "foundation/utils/Text.h"
 
-using namespace engine;
-
 namespace ui {
+
+using namespace engine;
 
 void TextHighlight::Configure(Properties& properties) {
     properties.Read("color", m_color);

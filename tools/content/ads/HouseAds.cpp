@@ -8,6 +8,7 @@
 namespace fs = std::filesystem;
 
 namespace content {
+
 namespace {
 
 constexpr int PICTURE_SIZE = 832;

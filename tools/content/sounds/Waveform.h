@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace content {
 struct Waveform {
     static constexpr int RATE = 44100;
 
-    static std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(seconds * RATE + 0.5); }
+    static std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(std::llround(seconds * RATE)); }
 
     std::array<std::vector<float>, 2> channels;
 

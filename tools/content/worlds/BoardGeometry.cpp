@@ -1,9 +1,9 @@
 #include "content/worlds/BoardGeometry.h"
 
+namespace content {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
+namespace content {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "content/worlds/BoardGeometry.h"
 #include "engine/io/ImageCodec.h"
 
+namespace content {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

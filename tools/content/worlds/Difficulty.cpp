@@ -3,10 +3,10 @@
 #include "engine/core/Math.h"
 #include "puzzle/records/WorldOrder.h"
 
+namespace content {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

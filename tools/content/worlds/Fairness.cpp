@@ -2,10 +2,10 @@
 
 #include "content/worlds/BoardGeometry.h"
 
+namespace content {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
+namespace content {
+
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

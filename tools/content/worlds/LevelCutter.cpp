@@ -3,11 +3,11 @@
 #include "authoring/generators/PiecesGenerator.h"
 #include "content/worlds/Fairness.h"
 
+namespace content {
+
 using namespace authoring;
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

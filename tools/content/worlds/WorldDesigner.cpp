@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 
+namespace content {
+
 using namespace authoring;
 using namespace engine;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <set>
 
+namespace content {
+
 using namespace engine;
 using namespace foundation;
 using namespace puzzle;
-
-namespace content {
 
 namespace {
 

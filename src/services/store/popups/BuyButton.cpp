@@ -3,9 +3,9 @@
 #include "engine/templates/Properties.h"
 #include "services/store/StoreManager.h"
 
-using namespace engine;
-
 namespace services {
+
+using namespace engine;
 
 void BuyButton::SetAvailable(bool available) {
     m_button->SetInteractable(available);

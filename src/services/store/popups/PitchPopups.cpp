@@ -6,11 +6,11 @@
 #include "services/store/VIPManager.h"
 #include "ui/menus/PopupManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 using namespace ui;
-
-namespace services {
 
 namespace {
 

@@ -10,17 +10,18 @@
 #include "services/store/VIPManager.h"
 #include "services/store/popups/StorePopupElements.h"
 #include "ui/effects/BusyOverlay.h"
-#include "ui/menus/CoinsAwardedPopup.h"
 #include "ui/menus/IfConfirmed.h"
 #include "ui/menus/PopupManager.h"
+#include "ui/popups/CoinsAwardedPopup.h"
 
 #include <array>
+
+namespace services {
 
 using namespace engine;
 using namespace ui;
 using platform::Product;
 
-namespace services {
 namespace {
 
 constexpr float COIN_ANIMATION_DELAY = 0.5f;

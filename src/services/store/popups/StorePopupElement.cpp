@@ -6,10 +6,11 @@
 #include "foundation/strings/StringManager.h"
 #include "services/store/StoreManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
 
-namespace services {
 namespace {
 
 bool IsHidden(const std::string& productID) {

@@ -9,10 +9,10 @@
 #include "services/store/StoreManager.h"
 #include "services/store/VIPManager.h"
 
+namespace services {
+
 using namespace engine;
 using namespace foundation;
-
-namespace services {
 
 void StorePopupElementCoins::Init(ClickCallback clickCallback) {
     StorePopupElement::Init(std::move(clickCallback));

@@ -1,4 +1,4 @@
-#include "ui/menus/CoinsAwardedPopup.h"
+#include "ui/popups/CoinsAwardedPopup.h"
 
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
@@ -6,10 +6,10 @@
 
 #include <array>
 
+namespace ui {
+
 using namespace engine;
 using namespace foundation;
-
-namespace ui {
 
 namespace {
 

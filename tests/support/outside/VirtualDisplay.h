@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Bitmap.h"
-#include "support/Process.h"
+#include "support/outside/Process.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "support/CannedServer.h"
+#include "support/outside/CannedServer.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
-#include "ui/menus/GenericPopup.h"
-
-using namespace engine;
+#include "ui/popups/GenericPopup.h"
 
 namespace ui {
+
+using namespace engine;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/templates/TemplateLibrary.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 #include "ui/Components.h"
 
 namespace support {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Process.h"
+#include "support/outside/Process.h"
 
 namespace support {
 
@@ -9,8 +9,8 @@ class WebServer {
 public:
     explicit WebServer(const std::filesystem::path& site);
 
-    std::string address() const;
-    /// Self-signed: no client trusts it unless told to.
+    std::string address(std::string_view host = "127.0.0.1") const;
+    /// Self-signed, for 127.0.0.1: no client trusts it unless told to.
     std::filesystem::path certificate() const { return m_folder / "certificate.pem"; }
     /// A line for each request so far, such as "https GET /index.html 200".
     std::string accessLog() const { return engine::ReadFile(m_folder / "access.log"); }

@@ -1,4 +1,4 @@
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 #include "engine/templates/TemplateLibrary.h"
 

@@ -1,4 +1,4 @@
-#include "support/Process.h"
+#include "support/outside/Process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -1,7 +1,7 @@
-#include "support/VirtualDisplay.h"
+#include "support/outside/VirtualDisplay.h"
 
 #include "engine/io/ImageCodec.h"
-#include "support/Eventually.h"
+#include "support/outside/Eventually.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
-#include "support/WebServer.h"
+#include "support/outside/WebServer.h"
 
-#include "support/Eventually.h"
+#include "support/outside/Eventually.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -74,8 +74,8 @@ WebServer::WebServer(const std::filesystem::path& site) {
         throw std::runtime_error("nginx did not start: " + m_nginx->errors());
 }
 
-std::string WebServer::address() const {
-    return fmt::format("https://127.0.0.1:{}", m_port);
+std::string WebServer::address(std::string_view host) const {
+    return fmt::format("https://{}:{}", host, m_port);
 }
 
 } // namespace support

@@ -3,7 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
-#include "support/Stage.h"
+#include "support/stages/Stage.h"
 
 namespace support {
 
