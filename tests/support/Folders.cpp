@@ -1,5 +1,7 @@
 #include "support/Folders.h"
 
+#include "engine/io/Device.h"
+
 namespace support {
 
 std::filesystem::path SourceFolder() {
@@ -7,7 +9,7 @@ std::filesystem::path SourceFolder() {
 }
 
 std::filesystem::path BuildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return engine::Device::ExecutableFolder();
 }
 
 } // namespace support

@@ -63,7 +63,7 @@ std::optional<fs::path> SelectImage() {
         preferences.SetString(FOLDER_PREFERENCE, DataFolder::instance().root);
     const FileDialog::Request request{Localize("editor-select-image"), *preferences.GetString(FOLDER_PREFERENCE),
                                       Localize("editor-image-files"), "png"};
-    const auto chosen = OrFail("editor-error-no-dialog", [&] { return Shared<FileDialog>().ChooseFile(request); });
+    auto chosen = OrFail("editor-error-no-dialog", [&] { return Shared<FileDialog>().ChooseFile(request); });
     if (chosen)
         preferences.SetString(FOLDER_PREFERENCE, fs::absolute(*chosen).parent_path());
     return chosen;

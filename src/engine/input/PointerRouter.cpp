@@ -70,7 +70,7 @@ void PointerRouter::Up(int pointer, PointerButton button, Vec2 position) {
     Press released = std::move(*press);
     m_presses.erase(press);
     released.event.hit = m_canvas.HitTest(position);
-    Release(std::move(released), true);
+    Release(released, true);
     if (pointer != MOUSE)
         Hover(nullptr, position);
 }
@@ -84,7 +84,7 @@ void PointerRouter::Scroll(Vec2 position, Vec2 notches) {
 void PointerRouter::Cancel() {
     for (Press& press : std::exchange(m_presses, {})) {
         press.event.hit = nullptr;
-        Release(std::move(press), false);
+        Release(press, false);
     }
     Hover(nullptr, m_lastPosition);
 }
@@ -133,7 +133,7 @@ void PointerRouter::Drag(Press& press, Vec2 position, SceneObject* hit) {
     Send(dragged, &DragHandler::OnDrag, event);
 }
 
-void PointerRouter::Release(Press press, bool mayClick) {
+void PointerRouter::Release(const Press& press, bool mayClick) {
     const bool clicked = mayClick && press.pressed == Nearest<PressHandler>(press.event.hit);
     Send(press.pressed.get(), &PressHandler::OnPointerUp, press.event);
     if (clicked)

@@ -40,7 +40,7 @@ private:
     };
 
     void Drag(Press& press, Vec2 position, SceneObject* hit);
-    void Release(Press press, bool mayClick);
+    void Release(const Press& press, bool mayClick);
     void Hover(SceneObject* hit, Vec2 position);
 
     Canvas& m_canvas;

@@ -16,7 +16,7 @@ constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 constexpr float MAX_TEXELS_PER_PIXEL = 1.8f;
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {

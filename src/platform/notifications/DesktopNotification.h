@@ -4,7 +4,7 @@
 
 #include <string>
 
-struct _NotifyNotification;
+struct _NotifyNotification; // NOLINT(bugprone-reserved-identifier): the library's name.
 
 namespace platform {
 

@@ -16,7 +16,7 @@ BoardProperties::BoardProperties() : BoardProperties(DEFAULT_SIZE) {
 BoardProperties::BoardProperties(Vec2i size, int fill) : m_size(glm::max(size, 1)) {
     if (width() > MAX_SIDE || height() > MAX_SIDE)
         throw std::runtime_error(fmt::format("a board of {} by {} cells is too large", size.x, size.y));
-    m_cells.assign(static_cast<std::size_t>(width() * height()), fill);
+    m_cells.assign(static_cast<std::size_t>(width()) * height(), fill);
 }
 
 BoardProperties BoardProperties::Deserialize(const Json& json) {

@@ -84,12 +84,13 @@ bool AdvertisingManager::ShowInterstitial(Callback onCompleted) {
         return false;
     m_interstitialShownTimestamp = now();
     BeginFullScreenAd(State::INTERSTITIAL);
-    m_showReports.push_back(service().OnInterstitialCompleted.Subscribe([this, onCompleted](const AdShow& show) {
+    const auto complete = [this, onCompleted = std::move(onCompleted)](const AdShow& show) {
         EndFullScreenAd();
         if (onCompleted)
             onCompleted(show);
         events().OnInterstitialShown.Raise();
-    }));
+    };
+    m_showReports.push_back(service().OnInterstitialCompleted.Subscribe(complete));
     service().ShowInterstitial();
     return true;
 }
@@ -110,14 +111,14 @@ bool AdvertisingManager::ShowRewardedVideo(Callback onCompleted, Callback onSkip
     if (!CanShowRewardedVideo(true))
         return false;
 
-    const auto complete = [this, onCompleted](const AdShow& show) {
+    const auto complete = [this, onCompleted = std::move(onCompleted)](const AdShow& show) {
         EndFullScreenAd();
         DelayInterstitial(Config::instance().GetValue("ads.rewardedVideo.gracePeriod", 0.0f));
         if (onCompleted)
             onCompleted(show);
         events().OnRewardedVideoShown.Raise();
     };
-    const auto skip = [this, onSkipped](const AdShow& show) {
+    const auto skip = [this, onSkipped = std::move(onSkipped)](const AdShow& show) {
         EndFullScreenAd();
         if (onSkipped)
             onSkipped(show);

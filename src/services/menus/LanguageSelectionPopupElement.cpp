@@ -24,7 +24,7 @@ void LanguageSelectionPopupElement::Init(std::string languageID, ClickCallback c
     Bind(m_unselectedContainer, "Unselected");
     for (Text* label : object().GetComponentsInChildren<Text>())
         label->SetText(StringManager::instance().GetLanguage(m_languageID)->nativeName);
-    Listen(object().Require<Button>().OnClick, [this, clickCallback] { clickCallback(m_languageID); });
+    Listen(object().Require<Button>().OnClick, [this, onClick = std::move(clickCallback)] { onClick(m_languageID); });
     SetSelected(false);
 }
 

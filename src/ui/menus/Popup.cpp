@@ -24,8 +24,9 @@ void Popup::Init() {
 }
 
 void Popup::Show(Request request, bool immediate) {
-    m_request = request;
-    Appear(request.params, immediate);
+    const Params params = request.params;
+    m_request = std::move(request);
+    Appear(params, immediate);
 }
 
 void Popup::Resume(Request request) {
@@ -40,6 +41,7 @@ void Popup::Appear(const Params& params, bool immediate) {
     SetDisplayState(immediate ? DisplayState::SHOWING : DisplayState::APPEARING);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): going back may change what the result was made from.
 void Popup::Close(bool canceled, Params result) {
     // Taken first: going back may show this very popup again, for an earlier opener.
     const ClosedCallback callback = m_request.callback;

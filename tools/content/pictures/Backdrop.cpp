@@ -10,8 +10,8 @@ namespace {
 
 Zone ParseZone(const std::string& habitat, const Json& object) {
     Fields fields(object);
-    const Zone zone{habitat,           ParseHabitat(habitat), fields.Area("area", WHOLE_FRAME),
-                    fields.Range("y"), fields.Range("size"),  fields.Flag("centered")};
+    Zone zone{habitat,           ParseHabitat(habitat), fields.Area("area", WHOLE_FRAME),
+              fields.Range("y"), fields.Range("size"),  fields.Flag("centered")};
     fields.RejectUnread();
     return zone;
 }

@@ -101,7 +101,7 @@ void PaintFlanks(Canvas& canvas, const Outline& line, float foot, Color color) {
     for (std::size_t i = 3; i + 3 < line.size(); ++i) {
         if (line[i].y >= line[i - 1].y || line[i].y >= line[i + 1].y || line[i].y >= line[i - 2].y)
             continue;
-        const Vec2 top = line[i];
+        const Vec2& top = line[i];
         const float drop = foot - top.y;
         canvas.AddPolygon(std::array{top, top + Vec2(-0.06f, 0.3f) * drop, top + Vec2(0.1f, 0.5f) * drop,
                                      top + Vec2(-0.1f, 1.3f) * drop, Vec2(line[i + 3].x + 4, foot + drop * 0.3f),
