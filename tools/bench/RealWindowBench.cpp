@@ -1,8 +1,8 @@
 #include "engine/time/Clock.h"
-#include "support/Eventually.h"
 #include "support/Folders.h"
 #include "support/Playing.h"
-#include "support/VirtualDisplay.h"
+#include "support/outside/Eventually.h"
+#include "support/outside/VirtualDisplay.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

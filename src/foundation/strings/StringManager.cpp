@@ -64,8 +64,8 @@ bool StringManager::LoadLanguage(std::string id) {
         return false;
     for (const std::string& path : language->paths)
         ReadStrings(path);
-    m_currentLanguageID = id;
-    events().OnLanguageChanged.Raise(id);
+    m_currentLanguageID = std::move(id);
+    events().OnLanguageChanged.Raise(m_currentLanguageID);
     return true;
 }
 
