@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/RawImage.h"
 #include "engine/input/Input.h"
 #include "engine/text/Text.h"
 #include "foundation/audio/MusicManager.h"
@@ -45,9 +46,16 @@ void OpenFirstScreen() {
 } // namespace
 
 void SplashScreen::OnInit() {
+    Bind(m_logo, "Logo");
     Bind(m_progressContainer, "ProgressContainer");
     Bind(m_consentContainer, "ConsentContainer");
     Bind(m_consentBody, "ConsentBody");
+}
+
+void SplashScreen::OnHide() {
+    // The screen that follows resets the stack, which leaves this one hidden but alive.
+    if (m_state == State::DONE)
+        m_logo->texture()->uploaded().reset();
 }
 
 void SplashScreen::OnButtonClicked(std::string_view name) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RawImage;
 class Text;
 } // namespace engine
 
@@ -30,12 +31,14 @@ private:
 
     void OnInit() override;
     void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
+    void OnHide() override;
     void OnButtonClicked(std::string_view name) override;
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void CheckTextLinkClicks() const;
 
     engine::TimedState<State> m_state{State::INITIAL};
+    engine::Ref<engine::RawImage> m_logo;
     engine::Ref<engine::CanvasGroup> m_progressContainer;
     engine::Ref<engine::SceneObject> m_consentContainer;
     engine::Ref<engine::Text> m_consentBody;

@@ -18,15 +18,25 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
 }
 
+/// Decodes the loading screen's pictures while the window opens, which takes about as long.
+std::vector<std::shared_ptr<Texture>> PrefetchFirstPictures(Resources& resources) {
+    std::vector<std::shared_ptr<Texture>> pictures;
+    for (const char* path : {"Textures/Backdrop", "Textures/Logo", "Atlases/UIAtlas"})
+        pictures.emplace_back(resources.LoadTexture(path))->Prefetch();
+    return pictures;
+}
+
 void Play(const app::Options& options) {
     ReturnLargeBlocksToTheSystem();
     SystemClock clock;
     app::Application application(clock, options);
     Runtime& runtime = application.runtime();
+    auto firstPictures = PrefetchFirstPictures(runtime.resources());
     Window window(runtime, {.title = options.editor ? "Lumbrix Editor" : "Lumbrix",
                             .size = options.windowSize,
                             .icon = runtime.resources().LoadTexture("Textures/AppIcon")});
     application.Start();
+    firstPictures.clear();
     RunMainLoop(runtime, window);
 }
 

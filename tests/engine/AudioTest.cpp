@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/io/Files.h"
+#include "support/LogWatch.h"
 #include "support/Sounds.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,20 @@ TEST_F(Playing, ALoopHasNoGapAndFollowsVolumeAndDistance) {
     m_source.SetSpatial(true);
     EXPECT_NEAR(Level(), full / 4, 0.01);
     m_source.Stop();
+    EXPECT_NEAR(Level(), 0, 0.001);
+}
+
+TEST_F(Playing, ASoundOnTheDiskIsHeardAndItsLossIsOnlyReported) {
+    const TemporaryFolder folder;
+    WriteFile(folder / "tone.wav", support::MakeTone(1));
+    m_audio.StartRecording();
+    m_source.SetClip(AudioClip::FromFile(folder / "tone.wav"));
+    m_source.Play();
+    EXPECT_GT(Level(), 0.2f);
+
+    std::filesystem::remove(folder / "tone.wav");
+    support::ExpectWarning("Cannot play a sound");
+    m_source.Play();
     EXPECT_NEAR(Level(), 0, 0.001);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/io/ImageCodec.h"
+#include "engine/render/EncodedTexture.h"
 #include "engine/render/Material.h"
 #include "support/LogWatch.h"
 #include "support/Pixels.h"
@@ -58,6 +60,39 @@ TEST_F(Rendering, APictureIsUprightAndFollowsItsEdits) {
     root().MarkChanged();
     EXPECT_EQ(PictureAt(0.25f, 0.75f), RED);
     EXPECT_EQ(PictureAt(0.25f, 0.25f), GREEN);
+}
+
+TEST_F(Rendering, AnEncodedPictureHasItsPixelsHoweverOftenTheyAreTaken) {
+    const auto original = Quarters()->pixels();
+    const auto texture = DecodeTexture(EncodePng(*original));
+    texture->Prefetch();
+    ShowPicture(texture);
+    EXPECT_EQ(PictureAt(0.75f, 0.75f), GREEN);
+    EXPECT_TRUE(*texture->pixels() == *original);
+    EXPECT_THROW(DecodeTexture("no picture"), std::runtime_error);
+}
+
+TEST_F(Rendering, SmallPicturesThatScrolledAwayAreUploadedAgainAndThoseInViewAreNot) {
+    int loads = 0;
+    const auto first = std::make_shared<Texture>(Vec2i(32), [&] {
+        ++loads;
+        return Bitmap(32, 32, RED);
+    });
+    ShowPicture(first);
+    auto& image = Get("Picture").Require<RawImage>();
+    EXPECT_EQ(PictureAt(), RED);
+    root().MarkChanged();
+    EXPECT_EQ(PictureAt(), RED);
+    EXPECT_EQ(loads, 1);
+
+    std::vector<std::shared_ptr<Texture>> others;
+    while (others.size() < 20) {
+        image.SetTexture(others.emplace_back(Filled(BLUE)));
+        EXPECT_EQ(PictureAt(), BLUE);
+    }
+    image.SetTexture(first);
+    EXPECT_EQ(PictureAt(), RED);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(Rendering, ASlicedSpriteKeepsTheWidthOfItsBorder) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Voice.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ void AudioSource::Play() {
         Stop();
         m_audio->OpenDevice();
         if (m_audio->audible())
-            m_voice = std::make_unique<Voice>(*m_clip, m_settings);
+            Log::CatchErrors("Cannot play a sound", [&] { m_voice = std::make_unique<Voice>(*m_clip, m_settings); });
     }
     if (m_voice)
         m_voice->Feed();

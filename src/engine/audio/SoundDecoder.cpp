@@ -1,5 +1,7 @@
 #include "engine/audio/SoundDecoder.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,15 @@ SoundDecoder::SoundDecoder(std::string_view encoded) : m_memory{encoded} {
     };
 
     m_file = sf_open_virtual(&access, SFM_READ, &m_info, &m_memory);
+    CheckOpened();
+}
+
+SoundDecoder::SoundDecoder(const File& file) {
+    m_file = sf_open_fd(open(file.path.c_str(), O_RDONLY | O_CLOEXEC), SFM_READ, &m_info, /*close_desc=*/SF_TRUE);
+    CheckOpened();
+}
+
+void SoundDecoder::CheckOpened() {
     if (!m_file)
         throw std::runtime_error(std::string("bad sound file: ") + sf_strerror(nullptr));
     if (m_info.channels > 2) {

@@ -2,16 +2,22 @@
 
 #include <sndfile.h>
 
+#include <filesystem>
 #include <span>
 #include <string_view>
 
 namespace engine {
 
-/// Reads the samples of a sound file in memory, which must outlive it.
+/// Reads the samples of a sound file, on the disk or in memory that outlives it.
 class SoundDecoder {
 public:
+    struct File {
+        std::filesystem::path path;
+    };
+
     /// Throws std::runtime_error unless the data is a mono or stereo sound.
     explicit SoundDecoder(std::string_view encoded);
+    explicit SoundDecoder(const File& file);
     ~SoundDecoder() { sf_close(m_file); }
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;
@@ -30,6 +36,8 @@ private:
         std::string_view data;
         sf_count_t position = 0;
     };
+
+    void CheckOpened();
 
     Memory m_memory;
     SF_INFO m_info{};

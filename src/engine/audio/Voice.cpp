@@ -5,8 +5,8 @@
 namespace engine {
 
 Voice::Voice(AudioClip clip, const AudioSource::Settings& settings)
-    : m_clip(std::move(clip)), m_decoder(m_clip.encoded()),
-      m_samples(static_cast<std::size_t>(m_decoder.sampleRate() / BUFFERS_PER_SECOND) * m_decoder.channels()) {
+    : m_clip(std::move(clip)), m_decoder(m_clip.Open()),
+      m_samples(static_cast<std::size_t>(m_decoder->sampleRate() / BUFFERS_PER_SECOND) * m_decoder->channels()) {
     alGenSources(1, &m_source);
     alGenBuffers(m_buffers.size(), m_buffers.data());
     Apply(settings);
@@ -52,11 +52,11 @@ ALint Voice::Query(ALenum property) const {
 }
 
 void Voice::Queue(ALuint buffer) {
-    const std::span<float> samples = m_decoder.Read(m_samples, m_loop);
+    const std::span<float> samples = m_decoder->Read(m_samples, m_loop);
     if (samples.empty())
         return;
-    alBufferData(buffer, m_decoder.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), m_decoder.sampleRate());
+    alBufferData(buffer, m_decoder->channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), m_decoder->sampleRate());
     alSourceQueueBuffers(m_source, 1, &buffer);
 }
 

@@ -30,7 +30,7 @@ private:
     void Queue(ALuint buffer);
 
     AudioClip m_clip;
-    SoundDecoder m_decoder;
+    std::unique_ptr<SoundDecoder> m_decoder;
     std::vector<float> m_samples;
     ALuint m_source = 0;
     std::array<ALuint, 2 * BUFFERS_PER_SECOND> m_buffers{};

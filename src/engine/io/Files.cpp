@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,6 +40,8 @@ public:
 
     Bytes ReadAll() {
         Bytes content;
+        if (struct stat status{}; fstat(m_file, &status) == 0 && S_ISREG(status.st_mode))
+            content.reserve(status.st_size);
         std::array<char, 65536> chunk;
         while (const auto count = read(m_file, chunk.data(), chunk.size())) {
             if (count > 0)

@@ -1,13 +1,31 @@
 #include "engine/render/Texture.h"
 
+#include <future>
+
 namespace engine {
 
 Texture::Texture(Bitmap bitmap) : m_size(bitmap.size()), m_pixels(std::make_shared<Bitmap>(std::move(bitmap))) {}
 
 Texture::Texture(Vec2i size, Loader loader) : m_size(size), m_loader(std::move(loader)) {}
 
+std::shared_ptr<Texture> Texture::ForGlyphs(Vec2i size) {
+    auto texture = std::make_shared<Texture>(size, nullptr);
+    texture->m_content = Content::GLYPHS;
+    texture->m_coverage.resize(static_cast<std::size_t>(size.x) * size.y);
+    return texture;
+}
+
 std::shared_ptr<const Bitmap> Texture::pixels() const {
-    return m_pixels ? m_pixels : std::make_shared<Bitmap>(m_loader());
+    if (m_pixels)
+        return m_pixels;
+    return std::make_shared<Bitmap>(m_prefetched ? std::exchange(m_prefetched, nullptr)() : m_loader());
+}
+
+void Texture::Prefetch() {
+    if (m_pixels || m_prefetched || m_uploaded)
+        return;
+    const auto loading = std::make_shared<std::future<Bitmap>>(std::async(std::launch::async, m_loader));
+    m_prefetched = [loading] { return loading->get(); };
 }
 
 Bitmap& Texture::Edit() {
@@ -15,11 +33,20 @@ Bitmap& Texture::Edit() {
 }
 
 Bitmap& Texture::EditRows(int first, int count) {
-    m_editedRows = {std::min(m_editedRows.first, first), std::max(m_editedRows.second, first + count)};
     if (!m_pixels)
         m_pixels = std::make_shared<Bitmap>(m_loader());
-    ++m_revision;
+    MarkEdited(first, count);
     return *m_pixels;
+}
+
+std::uint8_t* Texture::EditCoverageRows(int first, int count) {
+    MarkEdited(first, count);
+    return m_coverage.data() + first * m_size.x;
+}
+
+void Texture::MarkEdited(int firstRow, int count) {
+    m_editedRows = {std::min(m_editedRows.first, firstRow), std::max(m_editedRows.second, firstRow + count)};
+    ++m_revision;
 }
 
 } // namespace engine

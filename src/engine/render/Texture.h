@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -20,16 +21,24 @@ public:
     explicit Texture(Bitmap bitmap);
     /// Keeps no pixels, and asks the loader whenever they are needed.
     Texture(Vec2i size, Loader loader);
+    /// A clear texture for glyphs, which are white, so that it keeps only their coverage: a byte for each pixel.
+    static std::shared_ptr<Texture> ForGlyphs(Vec2i size);
 
     Vec2i size() const { return m_size; }
     int width() const { return m_size.x; }
     int height() const { return m_size.y; }
     std::shared_ptr<const Bitmap> pixels() const;
+    /// Runs the loader on another thread, for pixels that will soon be needed. They are kept until then.
+    void Prefetch();
     /// The pixels to change in place; the texture is uploaded again before it is next drawn.
     Bitmap& Edit();
     int revision() const { return m_revision; }
     /// The same for a change that stays within some rows, counted from the top.
     Bitmap& EditRows(int first, int count);
+    /// Of a texture for glyphs, row by row from the top.
+    const std::vector<std::uint8_t>& coverage() const { return m_coverage; }
+    /// Where the first of the rows begins.
+    std::uint8_t* EditCoverageRows(int first, int count);
     /// The first row edited since the last call, and the one after the last.
     std::pair<int, int> TakeEditedRows() const { return std::exchange(m_editedRows, {m_size.y, 0}); }
 
@@ -44,9 +53,14 @@ public:
     std::shared_ptr<void>& uploaded() const { return m_uploaded; }
 
 private:
+    void MarkEdited(int firstRow, int count);
+
     Vec2i m_size;
     std::shared_ptr<Bitmap> m_pixels;
+    std::vector<std::uint8_t> m_coverage;
     Loader m_loader;
+    /// Waits for the pixels that are being prefetched.
+    mutable Loader m_prefetched;
     int m_revision = 0;
     Content m_content = Content::PICTURE;
     bool m_repeats = false;

@@ -23,8 +23,13 @@ private:
     using Names = std::vector<unsigned>;
     struct Copy;
 
+    void ForgetOldestThumbnail();
+
     /// A texture may end at any time, even after the context, so it only leaves its copy's name here.
     std::shared_ptr<Names> m_unused = std::make_shared<Names>();
+    /// The copies of small pictures. Long lists scroll through many, and each is quick to upload again.
+    std::vector<std::weak_ptr<Copy>> m_thumbnails;
+    std::uint64_t m_frame = 0;
     float m_pixelsPerUnit = 1;
 };
 

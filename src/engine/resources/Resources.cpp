@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace engine {
@@ -17,6 +18,14 @@ namespace fs = std::filesystem;
 
 bool StaysInside(const fs::path& path) {
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+/// A WebP file has its size in its first bytes, and an atlas has megabytes after them.
+Vec2i ReadPictureSize(const fs::path& file) {
+    std::array<char, 64> start{};
+    if (file.extension() == ".webp" && std::ifstream(file, std::ios::binary).read(start.data(), start.size()))
+        return ReadImageSize({start.data(), start.size()});
+    return ReadImageSize(ReadFile(file));
 }
 
 Sprite ReadSprite(std::string name, const Json& entry, const std::shared_ptr<Texture>& atlas) {
@@ -78,8 +87,7 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view path) {
         if (!Exists(name))
             continue;
         const fs::path file = Locate(name);
-        auto texture =
-            std::make_shared<Texture>(ReadImageSize(ReadFile(file)), [file] { return DecodeImage(ReadFile(file)); });
+        auto texture = std::make_shared<Texture>(ReadPictureSize(file), [file] { return DecodeImage(ReadFile(file)); });
         cached = texture;
         return texture;
     }

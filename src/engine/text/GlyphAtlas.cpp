@@ -49,8 +49,7 @@ Vec2 GlyphAtlas::solidUV() const {
 }
 
 void GlyphAtlas::StartTexture(int side) {
-    m_texture = std::make_shared<Texture>(Bitmap(side, side));
-    m_texture->SetContent(Texture::Content::GLYPHS);
+    m_texture = Texture::ForGlyphs({side, side});
     m_entries.clear();
     m_shelves.clear();
     ++m_generation;
@@ -68,15 +67,14 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font::Coverage& coverage) {
         corner = Allocate(size).value();
     }
 
-    Bitmap& bitmap = m_texture->EditRows(corner->y, size.y);
-    const std::uint8_t* source = coverage.pixels.data();
+    std::uint8_t* rows = m_texture->EditCoverageRows(corner->y, size.y);
     for (int y = 0; y < coverage.size.y; ++y) {
-        for (int x = 0; x < coverage.size.x; ++x)
-            bitmap.at(corner->x + MARGIN + x, corner->y + MARGIN + y) = {255, 255, 255, *source++};
+        std::copy_n(coverage.pixels.data() + y * coverage.size.x, coverage.size.x,
+                    rows + (MARGIN + y) * m_texture->width() + corner->x + MARGIN);
     }
-    const Vec2 side = bitmap.size();
+    const Vec2 side = m_texture->size();
     return {Rect::FromSize(coverage.offset - MARGIN, size),
-            Rect::FromSize(Vec2(corner->x, bitmap.height - corner->y - size.y) / side, Vec2(size) / side)};
+            Rect::FromSize(Vec2(corner->x, m_texture->height() - corner->y - size.y) / side, Vec2(size) / side)};
 }
 
 std::optional<Vec2i> GlyphAtlas::Allocate(Vec2i size) {

@@ -4,6 +4,9 @@
 #include "engine/time/Clock.h"
 #include "engine/window/Window.h"
 
+#include <GLES3/gl3.h>
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -14,22 +17,44 @@ namespace {
 constexpr double PAUSED_INTERVAL = 0.25;
 /// For a runtime that asks for no particular rate.
 constexpr int DEFAULT_FRAME_RATE = 60;
+/// Once the picture has stood still for a while, frames come less often, until it changes or there is input.
+constexpr double STILL_TIME_BEFORE_REST = 1;
+constexpr double RESTING_INTERVAL = 0.05;
+/// Spare memory is returned this often while things are drawn, but not before the start is over.
+constexpr double TRIM_INTERVAL = 2;
+constexpr double FIRST_TRIM_DELAY = 5;
 
 double FrameInterval(const Runtime& runtime) {
     return 1.0 / (runtime.targetFrameRate() > 0 ? runtime.targetFrameRate() : DEFAULT_FRAME_RATE);
+}
+
+/// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
+void ReturnSpareMemory() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
 }
 
 } // namespace
 
 void RunMainLoop(Runtime& runtime, Window& window) {
     double due = runtime.clock().realTime();
+    double lastDrawn = due;
+    double trimDue = due + FIRST_TRIM_DELAY;
     for (window.HandleEvents(); !runtime.quitRequested(); window.HandleEvents()) {
         runtime.RunFrame();
         if (runtime.paused()) {
             window.WaitForEvent(PAUSED_INTERVAL);
             continue;
         }
-        window.Present();
+        if (window.Present())
+            lastDrawn = runtime.clock().realTime();
+
+        if (due > trimDue && lastDrawn > trimDue - FIRST_TRIM_DELAY) {
+            ReturnSpareMemory();
+            trimDue = due + TRIM_INTERVAL;
+        }
+        if (due - lastDrawn > STILL_TIME_BEFORE_REST)
+            window.WaitForEvent(RESTING_INTERVAL);
 
         // A frame that is late does not make the following ones hurry.
         const double now = runtime.clock().realTime();

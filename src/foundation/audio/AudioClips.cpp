@@ -12,7 +12,7 @@ std::optional<AudioClip> LoadAudioClip(const std::string& path) {
     try {
         for (const std::string& file : {path + ".wav", path + ".flac", path + ".ogg"}) {
             if (!path.empty() && resources.Exists(file))
-                return AudioClip(resources.Read(file));
+                return AudioClip::FromFile(resources.Locate(file));
         }
     } catch (const std::exception& error) {
         Log::Warning("Could not load the sound '{}': {}", path, error.what());

@@ -2,8 +2,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
-#include "engine/io/ImageCodec.h"
 #include "engine/net/Url.h"
+#include "engine/render/EncodedTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "platform/Deployment.h"
@@ -167,9 +167,8 @@ std::optional<Json> AssetBundleManager::LoadJSON(const std::string& path) const 
 }
 
 std::shared_ptr<Texture> AssetBundleManager::LoadImage(const std::string& path) const {
-    return OrNothing<std::shared_ptr<Texture>>([&] {
-        return std::make_shared<Texture>(DecodeImage(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes")));
-    });
+    return OrNothing<std::shared_ptr<Texture>>(
+        [&] { return DecodeTexture(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes")); });
 }
 
 bool AssetBundleManager::IsCached(const std::string& id) const {

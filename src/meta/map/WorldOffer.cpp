@@ -11,6 +11,28 @@ namespace meta {
 using namespace engine;
 using namespace foundation;
 
+namespace {
+
+/// An image does not own its sprite.
+struct WorldIcons {
+    std::map<std::string, Sprite> sprites;
+};
+
+/// From the icon's own texture where there is one, so that only the icons that are seen are ever decoded.
+const Sprite* FindWorldIcon(const std::string& name) {
+    auto& sprites = Shared<WorldIcons>().sprites;
+    if (const auto known = sprites.find(name); known != sprites.end())
+        return &known->second;
+    Resources& resources = runtime().resources();
+    const std::string path = "Textures/WorldIcons/" + name;
+    if (!resources.Exists(path + ".webp"))
+        return resources.FindSprite(name);
+    const auto texture = resources.LoadTexture(path);
+    return &(sprites[name] = {name, texture, {{0, 0}, {1, 1}}, Vec2(texture->size()), {}});
+}
+
+} // namespace
+
 int WorldPrice(int catalogPrice) {
     const float multiplier = Config::instance().GetValue("general.worldPriceMultiplier", 1.0f);
     return Utils::RoundToNearest(RoundToInt(multiplier * static_cast<float>(catalogPrice)), 10);
@@ -22,7 +44,7 @@ bool CanUnlock(const puzzle::WorldProperties& world) {
 }
 
 void ShowWorldIcon(Image& image, const puzzle::WorldProperties& world) {
-    const Sprite* icon = runtime().resources().FindSprite(world.icon);
+    const Sprite* icon = FindWorldIcon(world.icon);
     image.SetSprite(icon);
     image.SetEnabled(icon != nullptr);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/Runtime.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/resources/Resources.h"
+#include "engine/templates/Properties.h"
 
 namespace platform {
 
@@ -15,14 +17,25 @@ struct Gallery {
     std::size_t shown = 0;
 };
 
+std::shared_ptr<Texture> Thumbnail(const std::shared_ptr<Texture>& picture) {
+    constexpr int WIDTH = 256;
+    const Vec2i size(WIDTH, WIDTH * picture->height() / picture->width());
+    return std::make_shared<Texture>(size, [picture, size] { return Resample(*picture->pixels(), size); });
+}
+
 } // namespace
+
+void HousePicture::Configure(Properties& properties) {
+    properties.Read("thumbnail", m_thumbnail);
+}
 
 void HousePicture::OnCreated() {
     Gallery& gallery = Shared<Gallery>();
     if (gallery.files.empty())
         return;
     std::filesystem::path file = gallery.files[gallery.shown++ % gallery.files.size()];
-    object().Require<RawImage>().SetTexture(runtime().resources().LoadTexture(file.replace_extension().string()));
+    const auto picture = runtime().resources().LoadTexture(file.replace_extension().string());
+    object().Require<RawImage>().SetTexture(m_thumbnail ? Thumbnail(picture) : picture);
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
-#include "engine/io/ImageCodec.h"
+#include "engine/render/EncodedTexture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/online/AssetBundleManager.h"
@@ -39,7 +39,7 @@ std::shared_ptr<Texture> LoadImage(Read read, std::size_t* size) {
     std::shared_ptr<Texture> picture;
     try {
         data = read();
-        picture = std::make_shared<Texture>(DecodeImage(data));
+        picture = DecodeTexture(data);
     } catch (const std::exception& error) {
         Log::Warning("Could not load a picture: {}", error.what());
     }

@@ -120,14 +120,14 @@ TEST(WorldMap, HintsComeOneAVisitAndGiveWayWhenTheirButtonDoes) {
     EXPECT_TRUE(game.CanTap("ButtonSettings"));
 }
 
-TEST(WorldMap, AllWorldPicturesShareOneTexture) {
+TEST(WorldMap, EveryWorldHasItsOwnPicture) {
     MapGame game;
-    std::set<const Texture*> textures;
+    std::set<const Sprite*> pictures;
     const auto tiles = game.Get("ElementContainer").GetComponentsInChildren<WorldSelectionScreenElement>();
     for (const WorldSelectionScreenElement* tile : tiles)
-        textures.insert(tile->object().Get<Image>("Icon").texture().get());
+        pictures.insert(tile->object().Get<Image>("Icon").sprite());
     EXPECT_EQ(tiles.size(), 98);
-    EXPECT_THAT(textures, testing::ElementsAre(testing::NotNull()));
+    EXPECT_THAT(pictures, testing::AllOf(testing::SizeIs(tiles.size()), testing::Each(testing::NotNull())));
 }
 
 TEST(WorldMap, EveryTextFitsInEveryLanguage) {
