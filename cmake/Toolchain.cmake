@@ -11,7 +11,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these falsely inside std::string and std::optional.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-maybe-uninitialized -fpch-preprocess)
     if(CMAKE_UNITY_BUILD)
         # A source file that is included is taken for a header.
         add_compile_options(-Wno-subobject-linkage)

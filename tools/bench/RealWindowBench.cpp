@@ -84,7 +84,7 @@ void RestingGame(benchmark::State& state) {
 }
 BENCHMARK(RestingGame)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// On the map, and in the level opened from it, when every atlas has been drawn.
+/// On the map once all of it has been seen, and in the level opened from it.
 void GameMemory(benchmark::State& state) {
     TestGame rehearsal;
     for (int level = 0; level < 5; ++level) {
@@ -102,8 +102,12 @@ void GameMemory(benchmark::State& state) {
         const Process game(GameCommand(rehearsal.profileFolder()));
         const std::string window = display.FindWindow("Lumbrix");
         sleep(7);
+        display.Do(fmt::format("mousemove --window {} {:.0f} {:.0f}", window, tile.x / 2, 960 - tile.y / 2));
+        // The wheel, to the end of the map and back.
+        display.Do("click --repeat 130 --delay 50 5 click --repeat 130 --delay 50 4");
+        sleep(3);
         state.counters["mapMiB"] = ResidentMiB(game);
-        display.Do(fmt::format("mousemove --window {} {:.0f} {:.0f} click 1", window, tile.x / 2, 960 - tile.y / 2));
+        display.Do("click 1");
         sleep(3);
         if (game.errors().find("levelStarted") == std::string::npos)
             state.SkipWithError("the level did not open");

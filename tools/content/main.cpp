@@ -1,6 +1,5 @@
 #include "content/ads/HouseAds.h"
 #include "content/assets/Assets.h"
-#include "content/icons/SingleIcons.h"
 #include "content/sounds/Sounds.h"
 #include "content/worlds/Worlds.h"
 
@@ -40,7 +39,6 @@ void Build(const Options& options) {
     content::BuildHouseAds(project);
     if (!options.skipWorlds)
         content::BuildWorlds(project);
-    content::BuildSingleIcons(project);
 }
 
 } // namespace

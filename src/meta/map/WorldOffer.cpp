@@ -18,7 +18,7 @@ struct WorldIcons {
     std::map<std::string, Sprite> sprites;
 };
 
-/// From the icon's own texture where there is one, so that only the icons that are seen are ever decoded.
+/// Each is a texture of its own, so that only the icons that are seen are ever decoded.
 const Sprite* FindWorldIcon(const std::string& name) {
     auto& sprites = Shared<WorldIcons>().sprites;
     if (const auto known = sprites.find(name); known != sprites.end())
@@ -26,7 +26,7 @@ const Sprite* FindWorldIcon(const std::string& name) {
     Resources& resources = runtime().resources();
     const std::string path = "Textures/WorldIcons/" + name;
     if (!resources.Exists(path + ".webp"))
-        return resources.FindSprite(name);
+        return nullptr;
     const auto texture = resources.LoadTexture(path);
     return &(sprites[name] = {name, texture, {{0, 0}, {1, 1}}, Vec2(texture->size()), {}});
 }

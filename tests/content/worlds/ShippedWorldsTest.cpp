@@ -40,7 +40,7 @@ std::vector<LevelProperties> ReadLevels(const WorldProperties& world) {
 }
 
 TEST(ShippedWorlds, FillTheMapInItsOrder) {
-    const Json icons = ReadJsonInput(support::BuildFolder() / "resources/Atlases/WorldIconsAtlas.json").at("sprites");
+    const auto icons = support::BuildFolder() / "resources/Textures/WorldIcons";
     std::array catalogs{ReadCatalog(GameMode::BASIC), ReadCatalog(GameMode::PREMIUM)};
     std::array<std::size_t, 2> next{};
     for (int row = 0; row < std::ssize(WorldOrder::ORDER); ++row) {
@@ -49,7 +49,7 @@ TEST(ShippedWorlds, FillTheMapInItsOrder) {
         ASSERT_EQ(world.id, WorldOrder::ORDER[row].id);
         EXPECT_EQ(world.levelCount, row == 0 ? 5 : 25) << world.id;
         EXPECT_EQ(world.embedded, row < 10) << world.id;
-        EXPECT_TRUE(icons.contains(world.icon)) << world.id;
+        EXPECT_TRUE(std::filesystem::exists(icons / (world.icon + ".webp"))) << world.id;
     }
 }
 

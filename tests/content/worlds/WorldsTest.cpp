@@ -94,7 +94,7 @@ TEST_F(WorldsTest, BuildsAgainOnlyWhatChanged) {
     fs::remove(source / "content/worlds/candy1.json");
     EXPECT_EQ(BuildWorlds(project), 0u);
     EXPECT_FALSE(fs::exists(download));
-    EXPECT_EQ(ReadJsonInput(output / "resources/Atlases/WorldIconsAtlas.json")["sprites"].size(), 1u);
+    EXPECT_EQ(ListFiles(output / "resources/Textures/WorldIcons", ".webp").size(), 1u);
 }
 
 TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {

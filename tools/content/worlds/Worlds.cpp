@@ -1,10 +1,10 @@
 #include "content/worlds/Worlds.h"
 
-#include "content/assets/Textures.h"
 #include "content/core/Jobs.h"
 #include "content/core/Stage.h"
 #include "content/worlds/ContactSheet.h"
 #include "content/worlds/LevelCheck.h"
+#include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 
 #include <fmt/format.h>
@@ -19,8 +19,7 @@ namespace content {
 namespace {
 
 constexpr std::string_view SITE_FOLDER = "site/lumbrix/live";
-/// Each world leaves its icon here, so that the atlas can be packed again without drawing the others.
-constexpr std::string_view ICON_FOLDER = "intermediate/world-icons";
+constexpr std::string_view ICON_FOLDER = "resources/Textures/WorldIcons";
 constexpr Vec2i ICON_SIZE(208);
 constexpr Rect ICON_SAFE_AREA{Vec2(0.05f), Vec2(0.95f)};
 
@@ -56,10 +55,6 @@ std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, con
     return levels;
 }
 
-fs::path GetIconFile(const Project& project, const WorldProperties& world) {
-    return project.output / ICON_FOLDER / (world.icon + ".png");
-}
-
 Paths BuildWorld(const Project& project, const WorldDesigner& designer, const WorldPlan& plan) {
     const WorldProperties& world = plan.world;
     WorldFiles files = designer.Design(plan);
@@ -73,8 +68,8 @@ Paths BuildWorld(const Project& project, const WorldDesigner& designer, const Wo
         const auto thumbnail = files.extract(GetPictureFileName(weekly->GetThumbnailName()));
         write(project.output / "resources" / GetPictureFileName(weekly->thumbnail), thumbnail.mapped());
     } else {
-        write(GetIconFile(project, world),
-              EncodePng(designer.composer().Compose(plan.theme, {.size = ICON_SIZE, .safeArea = ICON_SAFE_AREA})));
+        const Bitmap icon = designer.composer().Compose(plan.theme, {.size = ICON_SIZE, .safeArea = ICON_SAFE_AREA});
+        write(project.output / ICON_FOLDER / (world.icon + ".webp"), EncodeWebpLossless(icon));
     }
     const fs::path folder = world.embedded ? "resources/AssetBundles" : fs::path(SITE_FOLDER) / "bundles/android";
     write(project.output / folder / world.bundle, Archive::Write(files));
@@ -99,17 +94,6 @@ Task MakeWorldTask(const Project& project, const WorldDesigner& designer, const 
     return {world.id, inputs, [&] { return BuildWorld(project, designer, plan); }};
 }
 
-Task MakeIconAtlasTask(const Project& project) {
-    const fs::path folder = project.output / ICON_FOLDER;
-    const auto pack = [&project, folder] {
-        std::vector<SpriteImage> icons;
-        for (const fs::path& file : ListFiles(folder, ".png"))
-            icons.push_back({file.stem().string(), DecodeImage(ReadFile(file)), Vec2(ICON_SIZE), std::nullopt});
-        return icons.empty() ? Paths{} : WriteAtlas(project, "WorldIconsAtlas", std::move(icons));
-    };
-    return {"icons", CodeFingerprint(project, "assets").AddFolder(folder), pack};
-}
-
 Task MakeJsonTask(std::string name, const fs::path& file, const Json& content) {
     const std::string text = WriteJson(content, 2);
     const auto write = [file, text] {
@@ -120,7 +104,7 @@ Task MakeJsonTask(std::string name, const fs::path& file, const Json& content) {
 }
 
 std::vector<Task> MakeIndexTasks(const Project& project, const std::vector<WorldPlan>& plans) {
-    std::vector<Task> tasks{MakeIconAtlasTask(project)};
+    std::vector<Task> tasks;
     for (const GameMode mode : GAME_MODES) {
         Json worlds = Json::array();
         for (const WorldPlan& plan : plans) {
