@@ -15,6 +15,7 @@
 #include "ui/effects/Confetti.h"
 #include "ui/effects/Fader.h"
 #include "ui/effects/OSFManager.h"
+#include "ui/effects/SaveFailedNotice.h"
 #include "ui/effects/WorldLoadingOverlay.h"
 #include "ui/menus/PopupManager.h"
 #include "ui/menus/ScreenManager.h"
@@ -48,6 +49,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Add<BusyOverlay>("BusyOverlay");
     registry.Add<Fader>("Fader");
     registry.Add<OSFManager>("OSFManager");
+    registry.Add<SaveFailedNotice>("SaveFailedNotice");
     registry.Add<WorldLoadingOverlay>("WorldLoadingOverlay");
 
     registry.Add<CoinsAwardedPopup>("CoinsAwardedPopup");

@@ -5,9 +5,11 @@
 #include "platform/Deployment.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ads/AdvertisingManager.h"
+#include "support/Doubles.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
 #include "support/outside/CannedServer.h"
+#include "ui/effects/SaveFailedNotice.h"
 #include "ui/menus/PopupManager.h"
 #include "ui/popups/CoinsAwardedPopup.h"
 
@@ -266,6 +268,25 @@ protected:
         Summon(game, "store", {}, "-owned");
     }
 
+    /// The notice over a level, which play goes on beneath, and over the map.
+    void SavesFail() {
+        AllowWarning("Could not save profile");
+        MapGame game(inspector.Dress());
+        const auto disk = std::make_shared<RefusingDisk>(ENOSPC);
+        Provide<FileOperations>(disk);
+        game.Tap("pets1");
+        WaitForPlay(game);
+        game.profile().Save();
+        Inspect(game, "save-failed-level");
+        disk->error = EROFS;
+        game.Tap("ButtonBack");
+        game.WaitForIdleMap();
+        Inspect(game, "save-failed-map", ui::SaveFailedNotice::RETRY_INTERVAL + 0.5);
+        disk->error = 0;
+        game.Wait(ui::SaveFailedNotice::RETRY_INTERVAL + 0.5);
+        EXPECT_EQ(game.Find("SaveFailed"), nullptr);
+    }
+
     void OtherPopups() {
         MapGame game(inspector.Dress());
         for (const auto popup : {"settings", "languageSelection", "vipPitch", "fullAccessPitch", "rateUs",
@@ -317,6 +338,7 @@ TEST_P(Tour, EverythingFitsAndCanBeReached) {
     EXPECT_NO_THROW(WeeklyPuzzle());
     EXPECT_NO_THROW(Tournament());
     EXPECT_NO_THROW(StoreAndAds());
+    EXPECT_NO_THROW(SavesFail());
     EXPECT_NO_THROW(OtherPopups());
     EXPECT_NO_THROW(Editor());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/io/Files.h"
 #include "platform/ads/HouseAds.h"
 #include "platform/billing/BillingService.h"
+
+#include <fcntl.h>
 
 namespace support {
 
@@ -20,6 +23,20 @@ struct UnreliableAds : platform::HouseAds {
             OnRewardedVideoFailed.Raise();
         else
             HouseAds::ShowRewardedVideo(placement);
+    }
+};
+
+/// A disk on which no file can be made while `error` is set, such as ENOSPC or EROFS.
+struct RefusingDisk : engine::FileOperations {
+    int error = 0;
+
+    explicit RefusingDisk(int error) : error(error) {}
+    int Open(const std::filesystem::path& path, int flags) override {
+        if (error != 0 && (flags & O_CREAT) != 0) {
+            errno = error;
+            return -1;
+        }
+        return FileOperations::Open(path, flags);
     }
 };
 

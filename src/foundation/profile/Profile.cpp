@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "platform/Deployment.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace foundation {
@@ -51,6 +52,21 @@ void MoveAside(const fs::path& path) {
         throw std::system_error(errno, std::generic_category(), "cannot move the damaged file aside");
 }
 
+Profile::SaveFailure ReasonOf(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (!system)
+        return Profile::SaveFailure::OTHER;
+    switch (system->code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Profile::SaveFailure::DISK_FULL;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Profile::SaveFailure::NOT_WRITABLE;
+    default: return Profile::SaveFailure::OTHER;
+    }
+}
+
 } // namespace
 
 std::array<ProfileEntry*, 12> Profile::entries() {
@@ -82,7 +98,7 @@ void Profile::Load(Storage storage) {
     }
 }
 
-void Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
+bool Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
     const fs::path path = FilePath(storage);
     events().OnPreSave.Raise();
     try {
@@ -94,10 +110,17 @@ void Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
         ProfileEntry::SaveEach(entries(), timestamp.value_or(runtime().clock().utcNow()), root);
         const std::string text = WriteJson(root, 4);
         WriteFileAtomically(path, storage == Storage::ENCRYPTED ? EncryptData(text) : text, Shared<FileOperations>());
+        m_saveFailure = SaveFailure::NONE;
         events().OnPostSave.Raise(true);
+        return true;
     } catch (const std::exception& error) {
-        Log::Warning("Could not save profile: {}", error.what());
+        // Told once, not at every retry while the disk stays full.
+        if (const SaveFailure reason = ReasonOf(error); reason != m_saveFailure) {
+            Log::Warning("Could not save profile: {}", error.what());
+            m_saveFailure = reason;
+        }
         events().OnPostSave.Raise(false);
+        return false;
     }
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// "profile.dat", or the same JSON in the clear as "profile.json".
     enum class Storage { ENCRYPTED, PLAIN };
+    /// Why the last save failed, in the terms the player is told.
+    enum class SaveFailure { NONE, DISK_FULL, NOT_WRITABLE, OTHER };
 
     /// The flag tells success.
     struct Events {
@@ -32,8 +34,11 @@ public:
     /// Writes a fresh profile if there is none. A file that cannot be loaded is logged and moved aside, and the
     /// profile starts afresh.
     void Load(Storage storage = Storage::ENCRYPTED);
-    /// All or nothing; a failure is logged. `timestamp` is the current time unless given.
-    void Save(Storage storage = Storage::ENCRYPTED, std::optional<engine::DateTime> timestamp = {});
+    /// All or nothing; a failure is logged, and the profile in memory is kept for the next save. `timestamp` is the
+    /// current time unless given. True when written.
+    bool Save(Storage storage = Storage::ENCRYPTED, std::optional<engine::DateTime> timestamp = {});
+    /// Of the last save: `NONE` once one has succeeded.
+    SaveFailure saveFailure() const { return m_saveFailure; }
     void Reset();
 
     ProfileMeta& meta() { return m_meta; }
@@ -67,6 +72,7 @@ private:
     ProfileOfferWall m_offerWall;
     /// A file that failed to load and is still in place; it must be moved aside before it may be written.
     std::filesystem::path m_damagedFile;
+    SaveFailure m_saveFailure = SaveFailure::NONE;
 };
 
 } // namespace foundation

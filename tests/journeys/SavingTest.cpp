@@ -1,0 +1,73 @@
+#include "support/LogWatch.h"
+#include "support/MapGame.h"
+#include "support/SmallDisk.h"
+#include "ui/effects/SaveFailedNotice.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using namespace support;
+using testing::HasSubstr;
+
+constexpr double A_RETRY = ui::SaveFailedNotice::RETRY_INTERVAL + 0.5;
+
+/// The game on a disk of its own, which fills up or turns read-only as the test says.
+class Saving : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!disk.mounted())
+            GTEST_SKIP() << "a small disk cannot be mounted without root";
+        AllowWarning("Could not save profile");
+        // The built-in server keeps its analytics in the same folder.
+        AllowWarning("cannot write to");
+        // What was saved before the mount lies beneath it.
+        ASSERT_TRUE(game.profile().Save());
+    }
+
+    bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }
+
+    MapGame game;
+    SmallDisk disk{game.profileFolder()};
+};
+
+TEST_F(Saving, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoomWithoutARestart) {
+    disk.Fill();
+    game.Tap("pets1");
+    WaitForPlay(game);
+    EXPECT_TRUE(NoticeShows());
+    EXPECT_THAT(game.TextOf("SaveFailedReason"), HasSubstr("disk is full"));
+    WinLevel(game);
+    // The notice takes no touches: play goes on beneath it.
+    game.WaitForIdleMap();
+    game.Tap("pets1");
+    WinLevel(game);
+    const int stars = game.state().stars;
+    game.Wait(A_RETRY);
+    EXPECT_TRUE(NoticeShows());
+
+    disk.Empty();
+    game.Wait(A_RETRY);
+    EXPECT_FALSE(NoticeShows());
+    game.Restart();
+    EXPECT_EQ(game.state().stars, stars);
+    EXPECT_FALSE(NoticeShows());
+}
+
+TEST_F(Saving, AReadOnlyFolderIsToldAndLosesNothingWhileTheGameRuns) {
+    disk.SetReadOnly(true);
+    game.Tap("pets1");
+    WinLevel(game);
+    const int stars = game.state().stars;
+    EXPECT_TRUE(NoticeShows());
+    EXPECT_THAT(game.TextOf("SaveFailedReason"), HasSubstr("read-only"));
+
+    disk.SetReadOnly(false);
+    game.Wait(A_RETRY);
+    EXPECT_FALSE(NoticeShows());
+    game.Restart();
+    EXPECT_EQ(game.state().stars, stars);
+}
+
+} // namespace
