@@ -27,7 +27,7 @@ DateTime Now() {
 }
 
 int Setting(std::string_view key) {
-    return Config::instance().GetValue(key, 0);
+    return Config::instance().GetAmount(key, 0);
 }
 
 DateTime InAllowedHours(auto dateOrDelay) {

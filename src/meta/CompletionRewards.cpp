@@ -9,7 +9,7 @@ namespace meta {
 using namespace foundation;
 
 int CompletionRewards::weekCoins() {
-    return Config::instance().GetValue("weeklyPuzzle.coinReward", 0);
+    return Config::instance().GetAmount("weeklyPuzzle.coinReward", 0);
 }
 
 void CompletionRewards::Init() {
@@ -22,7 +22,7 @@ void CompletionRewards::Init() {
 
 int CompletionRewards::TakeWorldGift() {
     m_worldOwed = false;
-    return Config::instance().GetValue("worldCompleteReward.coinReward", 0);
+    return Config::instance().GetAmount("worldCompleteReward.coinReward", 0);
 }
 
 void CompletionRewards::PayWeek() {

@@ -66,7 +66,7 @@ bool VersionUpdateManager::HandleSuggestedUpdate() {
     if (!ready() || !IsVerdict(Action::SUGGESTED_UPDATE))
         return false;
     const DateTime now = runtime().clock().now();
-    const int intervalHours = Config::instance().GetValue("versionUpdate.suggestedRequestInterval", 0);
+    const int intervalHours = Config::instance().GetAmount("versionUpdate.suggestedRequestInterval", 0);
     if ((now - record().messageShownTime).totalHours() < intervalHours)
         return false;
     record().messageShownTime = now;

@@ -34,7 +34,7 @@ ProfileTournament& record() {
 }
 
 int Setting(std::string_view key) {
-    return Config::instance().GetValue(key, 0);
+    return Config::instance().GetAmount(key, 0);
 }
 
 int DurationHours() {

@@ -85,3 +85,30 @@ TEST_F(Configuration, AnOverrideReachesOnlyReadersOfItsType) {
 }
 
 } // namespace
+
+TEST_F(Configuration, AnAmountOutOfRangeFallsBackToItsDefaultWithOneWarning) {
+    support::ExpectWarning("'price' of -1000 is not between 0 and 1000000; 7 is used instead");
+    support::ExpectWarning("'price' of ");
+    support::ExpectWarning("'multiplier' of -3.5");
+    support::ExpectWarning("'multiplier' of 1000");
+    const std::tuple<const char*, int, float> cases[] = {{"25", 25, 25},  {"0", 0, 0},   {"1000000", 1'000'000, 1e6f},
+                                                         {"-1000", 7, 7}, {"2e9", 7, 7}, {R"("-1")", 7, 7},
+                                                         {"1e39", 7, 7}};
+    for (const auto& [json, integer, number] : cases) {
+        SCOPED_TRACE(json);
+        Load(fmt::format(R"({{"price": {}}})", json));
+        EXPECT_EQ(config().GetAmount("price", 7), integer);
+        EXPECT_EQ(config().GetAmount("price", 7.0f), number);
+    }
+    const std::string logged = support::LoggedText();
+    EXPECT_EQ(logged.find("of -1000"), logged.rfind("of -1000")) << "warned at each read";
+
+    // Overrides from the remote configuration pass the same check.
+    Load(R"({"multiplier": 1.5})");
+    ASSERT_TRUE(config().Set("multiplier", -3.5));
+    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1);
+    ASSERT_TRUE(config().Set("multiplier", 1000.0));
+    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1);
+    ASSERT_TRUE(config().Set("multiplier", 2.5));
+    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 2.5f);
+}

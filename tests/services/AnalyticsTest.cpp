@@ -54,5 +54,17 @@ TEST(Coins, APaymentIsSavedWithItsGoodsOrNotMadeAtAll) {
     EXPECT_EQ(game.profile().player().hintsUsed, 1);
 }
 
+TEST(Coins, ANegativeAmountIsNeitherSpentNorGranted) {
+    support::ExpectWarning("Refused a price of -1000 coins for 'powerUp'");
+    support::ExpectWarning("Refused to grant -5 coins as 'levelReward'");
+    ServicesGame game;
+    bool delivered = false;
+    EXPECT_FALSE(SpendCoins(-1000, Goods::Item("powerUp", "hint"), [&] { delivered = true; }));
+    EXPECT_FALSE(GrantCoins(-5, "levelReward"));
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(game.coins(), INITIAL_COINS);
+    EXPECT_TRUE(game.Events("transaction").empty());
+}
+
 } // namespace
 } // namespace services::test

@@ -1,7 +1,9 @@
 #include "foundation/config/Config.h"
 
+#include "engine/core/Log.h"
 #include "foundation/config/JSONUtils.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace foundation {
@@ -55,6 +57,7 @@ bool Config::Load(std::string_view path) {
 
 void Config::Reset() {
     m_rawValues.clear();
+    m_refused.clear();
     m_caches = {};
     m_loaded = false;
 }
@@ -98,6 +101,22 @@ const T* Config::Find(std::string_view key) {
     }
 }
 
+template <Amount T>
+T Config::GetAmount(std::string_view key, T fallback, double ceiling) {
+    const T* value = Find<T>(key);
+    if (!value)
+        return fallback;
+    const double amount = *value;
+    if (std::isfinite(amount) && amount >= 0 && amount <= ceiling)
+        return *value;
+    if (std::string refused = fmt::format("{}={}", key, amount); !m_refused.contains(refused)) {
+        Log::Warning("The configuration's '{}' of {} is not between 0 and {}; {} is used instead", key, amount, ceiling,
+                     fallback);
+        m_refused.insert(std::move(refused));
+    }
+    return fallback;
+}
+
 template <ConfigType T>
 const std::vector<T>* Config::GetArray(std::string_view key) {
     auto& arrays = cache<T>().arrays;
@@ -137,6 +156,8 @@ bool Config::Set(std::string_view key, const Json& value) {
     return all(&Json::is_string) && SetConverted<std::string>(key, value);
 }
 
+template int Config::GetAmount(std::string_view, int, double);
+template float Config::GetAmount(std::string_view, float, double);
 template const int* Config::Find(std::string_view);
 template const float* Config::Find(std::string_view);
 template const bool* Config::Find(std::string_view);

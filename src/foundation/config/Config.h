@@ -9,12 +9,16 @@
 #include <concepts>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 namespace foundation {
+
+template <typename T>
+concept Amount = std::same_as<T, int> || std::same_as<T, float>;
 
 template <typename T>
 concept ConfigType =
@@ -26,6 +30,9 @@ concept ConfigType =
 class Config {
 public:
     static constexpr std::string_view DEFAULT_PATH = "JSON/Config.json";
+    /// Above any price, reward or interval that the game is tuned with, and far below what overflows a balance.
+    static constexpr double AMOUNT_CEILING = 1'000'000;
+    static constexpr double MULTIPLIER_CEILING = 100;
 
     static Config& instance() { return engine::Shared<Config>(); }
 
@@ -46,6 +53,11 @@ public:
         return value ? *value : fallback;
     }
     std::string GetValue(std::string_view key, const char* fallback) { return GetValue<std::string>(key, fallback); }
+    /// A price, reward, multiplier, interval, threshold or count, whether from the file or from an override:
+    /// `fallback`, with a warning, unless it is finite, not negative and at most `ceiling`. A value from outside
+    /// must never pay the player for buying, or wait for ever.
+    template <Amount T>
+    T GetAmount(std::string_view key, T fallback, double ceiling = AMOUNT_CEILING);
     /// Null unless the key holds an array that can be converted. Valid until the key is next set or loaded.
     template <ConfigType T>
     const std::vector<T>* GetArray(std::string_view key);
@@ -91,6 +103,8 @@ private:
     void Flatten(const engine::Json& section, const std::string& prefix);
 
     engine::Json m_fileAdditions;
+    /// Each refused value is warned of once.
+    std::set<std::string, std::less<>> m_refused;
     ByKey<engine::Json> m_rawValues;
     std::tuple<Cache<int>, Cache<float>, Cache<bool>, Cache<std::string>, Cache<engine::Vec2>, Cache<engine::Vec3>,
                Cache<engine::Color>>

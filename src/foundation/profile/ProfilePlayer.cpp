@@ -11,7 +11,7 @@ using namespace JSONUtils;
 namespace {
 
 int InitialCoins() {
-    return Config::instance().GetValue("profile.initialCoins", 0);
+    return Config::instance().GetAmount("profile.initialCoins", 0);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ bool RatingPrompt::ShouldAskForRating() const {
     const auto& worlds = puzzle::LevelManager::instance().GetWorlds(GameMode::BASIC);
     return !m_ratingRequested && !rating.doNotAskAgain && !rating.rated && worlds.size() > 1 &&
            profile.progress().GetWorld(GameMode::BASIC, worlds[1].id).status == ProfileProgress::Status::COMPLETED &&
-           profile.player().stars() >= Config::instance().GetValue("rateUs.starThreshold", 0);
+           profile.player().stars() >= Config::instance().GetAmount("rateUs.starThreshold", 0);
 }
 
 } // namespace meta

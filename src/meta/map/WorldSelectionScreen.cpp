@@ -193,9 +193,10 @@ void WorldSelectionScreen::UpdateLevelCompleteAnimation() {
 void WorldSelectionScreen::ShowWorldCompleteGift() {
     m_prompts.NoteReward();
     PlaySound("levelComplete");
-    m_giftPanel->Show(GiftPanel::Mode::WORLD_COMPLETE, CompletionRewards::instance().TakeWorldGift(),
-                      Config::instance().GetValue("worldCompleteReward.rewardedVideoMultiplier", 0),
-                      Guarded([this] { OnGiftPanelClosed(); }), GIFT_DELAY);
+    m_giftPanel->Show(
+        GiftPanel::Mode::WORLD_COMPLETE, CompletionRewards::instance().TakeWorldGift(),
+        Config::instance().GetAmount("worldCompleteReward.rewardedVideoMultiplier", 0, Config::MULTIPLIER_CEILING),
+        Guarded([this] { OnGiftPanelClosed(); }), GIFT_DELAY);
 }
 
 void WorldSelectionScreen::OnGiftPanelClosed() {

@@ -36,17 +36,17 @@ DateTime Now() {
 }
 
 int ConfiguredDiscount() {
-    return Config::instance().GetValue("worldPackSale.discount", 0);
+    return Config::instance().GetAmount("worldPackSale.discount", 0, 100);
 }
 
 TimeSpan ConfiguredHours(std::string_view key) {
-    return TimeSpan::FromHours(Config::instance().GetValue(key, 0.0f));
+    return TimeSpan::FromHours(Config::instance().GetAmount(key, 0.0f));
 }
 
 bool IsOffered() {
     Config& config = Config::instance();
     return config.GetValue("worldPackSale.enabled", false) && ConfiguredDiscount() > 0 &&
-           Profile::instance().player().stars() >= config.GetValue("worldPackSale.unlockStarThreshold", 0);
+           Profile::instance().player().stars() >= config.GetAmount("worldPackSale.unlockStarThreshold", 0);
 }
 
 int SumOfPrices(const Pack& worlds) {
@@ -58,7 +58,7 @@ int SumOfPrices(const Pack& worlds) {
 
 /// The full price at which the discounted one comes to a configured amount.
 int UndiscountedBound(std::string_view key) {
-    return RoundToInt(static_cast<float>(Config::instance().GetValue(key, 0)) * 100 /
+    return RoundToInt(static_cast<float>(Config::instance().GetAmount(key, 0)) * 100 /
                       static_cast<float>(ConfiguredDiscount()));
 }
 

@@ -35,7 +35,7 @@ bool WeeklyPuzzleManager::isUnlocked() const {
 }
 
 int WeeklyPuzzleManager::unlockStarThreshold() const {
-    return Config::instance().GetValue("weeklyPuzzle.unlockStarThreshold", 0);
+    return Config::instance().GetAmount("weeklyPuzzle.unlockStarThreshold", 0);
 }
 
 DateTime WeeklyPuzzleManager::nextDate() const {

@@ -36,7 +36,7 @@ constexpr std::array CONTAINER_NAMES{"WeekUnavailableContainer", "CurrentDayCont
                                      "NoneAvailableContainer", "ClaimContainer"};
 
 int UnlockPrice() {
-    return Config::instance().GetValue("weeklyPuzzle.levelUnlockPrice", 0);
+    return Config::instance().GetAmount("weeklyPuzzle.levelUnlockPrice", 0);
 }
 
 void RecordPurchase() {

@@ -23,8 +23,8 @@ Hints::Order Hints::ParseOrder(std::string_view text) {
 
 void Hints::Init() {
     Config& config = Config::instance();
-    m_price = {config.GetValue<int>("game.hint.priceFirst"), config.GetValue<int>("game.hint.priceSecond"),
-               config.GetValue<int>("game.hint.priceThird")};
+    m_price = {config.GetAmount("game.hint.priceFirst", 0), config.GetAmount("game.hint.priceSecond", 0),
+               config.GetAmount("game.hint.priceThird", 0)};
     m_order = ParseOrder(config.GetValue<std::string>("game.hint.order"));
 }
 

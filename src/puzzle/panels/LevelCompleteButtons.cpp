@@ -24,8 +24,8 @@ constexpr std::string_view REMOVE_ADS_PRODUCT_ID = "removeAds";
 /// Only a player who has come far enough to see ads is offered their removal.
 bool ShouldOfferAdRemoval() {
     Config& config = Config::instance();
-    const int firstAd =
-        std::min(config.GetValue("ads.interstitials.minimumLevel", 0), config.GetValue("ads.banners.minimumLevel", 0));
+    const int firstAd = std::min(config.GetAmount("ads.interstitials.minimumLevel", 0),
+                                 config.GetAmount("ads.banners.minimumLevel", 0));
     return AdvertisingManager::instance().adsEnabled() && Profile::instance().player().stars() >= firstAd &&
            StoreManager::instance().CanPurchase(REMOVE_ADS_PRODUCT_ID);
 }

@@ -41,15 +41,16 @@ void LevelCompletePanel::Show(bool starEarned, bool coinRewardProgress, CloseCal
     m_closeCallback = std::move(closeCallback);
 
     Config& config = Config::instance();
-    const int value = config.GetValue("game.coinReward.value", 0);
+    const int value = config.GetAmount("game.coinReward.value", 0);
     const auto step = CoinBarStep::After(Profile::instance().player().levelsCompleted(),
-                                         config.GetValue("game.coinReward.interval", 0), coinRewardProgress);
+                                         config.GetAmount("game.coinReward.interval", 0), coinRewardProgress);
     m_coinRewardAwarded = step.fillsBar();
     if (m_coinRewardAwarded)
         services::GrantCoins(value, "levelReward");
 
     m_coinRewardAnimation->Reset(step, value);
-    m_offer->Prepare({"coinDoubler", value, config.GetValue("game.coinReward.rewardedVideoMultiplier", 0)});
+    m_offer->Prepare({"coinDoubler", value,
+                      config.GetAmount("game.coinReward.rewardedVideoMultiplier", 0, Config::MULTIPLIER_CEILING)});
     m_buttons->object().SetActive(false);
     m_canvasGroup->SetAlpha(1);
     SetState(State::TITLE_APPEARING);

@@ -67,7 +67,7 @@ void MultiplierOffer::OnButtonClicked(std::string_view name) {
                            Guarded([this] { Decide(false); }));
     } else if (name == "ButtonCoinMultiplyCancel") {
         AdvertisingManager::instance().DelayInterstitial(
-            Config::instance().GetValue("ads.rewardedVideo.gracePeriod", 0.0f));
+            Config::instance().GetAmount("ads.rewardedVideo.gracePeriod", 0.0f));
         Decide(false);
     }
 }

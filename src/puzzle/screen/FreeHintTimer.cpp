@@ -30,7 +30,7 @@ void FreeHintTimer::OnCreated() {
 
 void FreeHintTimer::Init(std::function<void()> clickCallback) {
     m_clickCallback = std::move(clickCallback);
-    m_showingDuration = Config::instance().GetValue("game.hint.timedOffer.duration", 0.0f);
+    m_showingDuration = Config::instance().GetAmount("game.hint.timedOffer.duration", 0.0f);
     Hide();
 }
 
@@ -72,8 +72,8 @@ void FreeHintTimer::SetState(State state) {
 bool FreeHintTimer::IsDue() const {
     Config& config = Config::instance();
     const bool enabled = config.GetValue("game.hint.timedOffer.enabled", false);
-    const float delay = config.GetValue("game.hint.timedOffer.delay", 0.0f);
-    const int threshold = config.GetValue("game.hint.timedOffer.unlockStarThreshold", 0);
+    const float delay = config.GetAmount("game.hint.timedOffer.delay", 0.0f);
+    const int threshold = config.GetAmount("game.hint.timedOffer.unlockStarThreshold", 0);
     return enabled && !m_shown && m_state.Reached(delay) && Profile::instance().player().stars() >= threshold &&
            services::AdvertisingManager::instance().CanShowRewardedVideo();
 }

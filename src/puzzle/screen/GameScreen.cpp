@@ -257,8 +257,9 @@ void GameScreen::ShowDailyPuzzleReward() {
         Exit(WorldMapAfterWin());
     };
     DailyPuzzleManager& daily = DailyPuzzleManager::instance();
-    m_giftPanel->Show(GiftPanel::Mode::DAILY_PUZZLE, daily.coinReward(),
-                      Config::instance().GetValue("dailyPuzzle.rewardedVideoMultiplier", 0), onClosed);
+    m_giftPanel->Show(
+        GiftPanel::Mode::DAILY_PUZZLE, daily.coinReward(),
+        Config::instance().GetAmount("dailyPuzzle.rewardedVideoMultiplier", 0, Config::MULTIPLIER_CEILING), onClosed);
     daily.NextPuzzle();
 }
 

@@ -23,7 +23,8 @@ constexpr std::string_view HINT_PRICE_FORMAT = "<sprite name=\"CoinSmall\">{0}";
 
 bool HintButton::ShouldShowHintTutorial() {
     const ProfilePlayer& player = Profile::instance().player();
-    return player.hintsUsed == 0 && player.stars() >= Config::instance().GetValue("game.hint.tutorialStarThreshold", 0);
+    return player.hintsUsed == 0 &&
+           player.stars() >= Config::instance().GetAmount("game.hint.tutorialStarThreshold", 0);
 }
 
 void HintButton::Init(Level& level, FreeHintTimer& freeHintTimer) {

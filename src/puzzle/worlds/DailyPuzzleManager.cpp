@@ -55,7 +55,7 @@ void DailyPuzzleManager::Init() {
 }
 
 int DailyPuzzleManager::unlockStarThreshold() const {
-    return Config::instance().GetValue("dailyPuzzle.unlockStarThreshold", 0);
+    return Config::instance().GetAmount("dailyPuzzle.unlockStarThreshold", 0);
 }
 
 bool DailyPuzzleManager::isUnlocked() const {
@@ -106,7 +106,7 @@ bool DailyPuzzleManager::LoadLevel() {
         return false;
     }
     CountDay();
-    m_coinReward = config.GetValue(fmt::format("dailyPuzzle.{}CoinReward", medal), 0);
+    m_coinReward = config.GetAmount(fmt::format("dailyPuzzle.{}CoinReward", medal), 0);
     const int index = std::max(Record().dayIndex, 0) % world->levelCount;
     return LevelManager::instance().LoadLevel(GameMode::DAILY, medal, index) != nullptr;
 }
@@ -114,9 +114,9 @@ bool DailyPuzzleManager::LoadLevel() {
 void DailyPuzzleManager::NextPuzzle() {
     Config& config = Config::instance();
     if (nextWorldID() == BRONZE)
-        Schedule(SILVER, Now().AddHours(config.GetValue("dailyPuzzle.silverDelay", 0.0f)));
+        Schedule(SILVER, Now().AddHours(config.GetAmount("dailyPuzzle.silverDelay", 0.0f)));
     else if (nextWorldID() == SILVER)
-        Schedule(GOLD, Now().AddHours(config.GetValue("dailyPuzzle.goldDelay", 0.0f)));
+        Schedule(GOLD, Now().AddHours(config.GetAmount("dailyPuzzle.goldDelay", 0.0f)));
     else if (nextWorldID() == GOLD)
         Schedule(BRONZE, NextMidnight());
     Profile::instance().Save();

@@ -26,7 +26,7 @@ DateTime now() {
 }
 
 bool HasStarsFor(std::string_view thresholdKey) {
-    return Profile::instance().player().stars() >= Config::instance().GetValue(thresholdKey, 0);
+    return Profile::instance().player().stars() >= Config::instance().GetAmount(thresholdKey, 0);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ void AdvertisingManager::SyncToProfile() {
 
 void AdvertisingManager::Init() {
     m_interstitialMinimumInterval =
-        TimeSpan::FromSeconds(Config::instance().GetValue("ads.interstitials.minimumInterval", 20.0f));
+        TimeSpan::FromSeconds(Config::instance().GetAmount("ads.interstitials.minimumInterval", 20.0f));
     SetInitialized();
 }
 
@@ -113,7 +113,7 @@ bool AdvertisingManager::ShowRewardedVideo(Callback onCompleted, Callback onSkip
 
     const auto complete = [this, onCompleted = std::move(onCompleted)](const AdShow& show) {
         EndFullScreenAd();
-        DelayInterstitial(Config::instance().GetValue("ads.rewardedVideo.gracePeriod", 0.0f));
+        DelayInterstitial(Config::instance().GetAmount("ads.rewardedVideo.gracePeriod", 0.0f));
         if (onCompleted)
             onCompleted(show);
         events().OnRewardedVideoShown.Raise();

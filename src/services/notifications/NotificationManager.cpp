@@ -32,8 +32,8 @@ std::string TextOf(NotificationType type, std::string_view part) {
 } // namespace
 
 DateTime NotificationManager::GetNotificationDate(DateTime date) {
-    const int minHour = Config::instance().GetValue("notifications.minHour", 0);
-    const int maxHour = Config::instance().GetValue("notifications.maxHour", 0);
+    const int minHour = Config::instance().GetAmount("notifications.minHour", 0, 24);
+    const int maxHour = Config::instance().GetAmount("notifications.maxHour", 0, 24);
     const DateTime opening = date.date().AddHours(minHour);
     if (date.hour() < minHour)
         return opening;

@@ -20,17 +20,26 @@ Json TransactionKeys(std::string_view name, std::string_view type) {
 
 } // namespace
 
-void GrantCoins(int amount, std::string_view transactionName, ReportedBalance balance) {
+bool GrantCoins(int amount, std::string_view transactionName, ReportedBalance balance) {
+    if (amount < 0) {
+        Log::Warning("Refused to grant {} coins as '{}'", amount, transactionName);
+        return false;
+    }
     Json keys = TransactionKeys(transactionName, "REWARD");
     Profile::instance().player().AddCoins(amount);
     Profile::instance().Save();
     if (balance == ReportedBalance::AFTER)
         keys = WithBalances(std::move(keys));
     AnalyticsManager::instance().ReportTransaction("transaction", {}, Goods::Coins(amount), std::move(keys));
+    return true;
 }
 
 bool SpendCoins(int price, const Goods& goods, const std::function<void()>& deliver) {
     Profile& profile = Profile::instance();
+    if (price < 0) {
+        Log::Warning("Refused a price of {} coins for '{}'", price, goods.type);
+        return false;
+    }
     if (profile.player().coins() < price)
         return false;
     profile.player().AddCoins(-std::int64_t{price});

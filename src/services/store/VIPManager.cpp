@@ -27,7 +27,7 @@ bool VIPManager::member() {
 }
 
 int VIPManager::dailyCoinReward() {
-    return Config::instance().GetValue("vip.dailyCoinReward", 0);
+    return Config::instance().GetAmount("vip.dailyCoinReward", 0);
 }
 
 bool VIPManager::HandleCoinsBonus() {
@@ -44,14 +44,14 @@ bool VIPManager::HandleSalePoint() {
     const DateTime now = runtime().clock().now();
     if (member() || subscription().nextSalePoint > now)
         return false;
-    if (Profile::instance().player().stars() < config.GetValue("vip.salePointStarThreshold", 0))
+    if (Profile::instance().player().stars() < config.GetAmount("vip.salePointStarThreshold", 0))
         return false;
     if (const StoreManager* store = StoreManager::FindInstance(); !store || !store->FindProduct(VIP_PRODUCT_ID))
         return false;
 
     const int interval = std::clamp(subscription().pitchShowCount, 0, 2) + 1;
     subscription().nextSalePoint =
-        now.AddHours(config.GetValue(fmt::format("vip.salePointInterval{}", interval), 0.0f));
+        now.AddHours(config.GetAmount(fmt::format("vip.salePointInterval{}", interval), 0.0f));
     Utils::Increment(subscription().pitchShowCount);
     Profile::instance().Save();
     return true;

@@ -97,6 +97,7 @@ TEST(WorldPackSale, EndsWhenOneOfItsWorldsOpensOtherwise) {
 
 TEST(WorldPackSale, ThereIsNoneOnBadTerms) {
     support::ExpectWarning("unknown world 'gone'");
+    support::ExpectWarning("'worldPackSale.discount' of -5");
     const support::GameSetup setups[] = {
         WithSales({{"worldPackSale.discount", 0}}),
         WithSales({{"worldPackSale.discount", -5}}, StoredSale()),

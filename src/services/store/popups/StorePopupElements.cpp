@@ -53,7 +53,7 @@ const platform::Product* StorePopupElementRemoveAds::product() const {
 }
 
 int StorePopupElementRewardedVideo::coinReward() {
-    return Config::instance().GetValue("ads.rewardedVideo.coinReward", 0);
+    return Config::instance().GetAmount("ads.rewardedVideo.coinReward", 0);
 }
 
 void StorePopupElementRewardedVideo::Init(ClickCallback clickCallback) {
