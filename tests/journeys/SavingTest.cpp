@@ -12,6 +12,15 @@ using namespace support;
 using testing::HasSubstr;
 
 constexpr double A_RETRY = ui::SaveFailedNotice::RETRY_INTERVAL + 0.5;
+constexpr int PACK = 1100;
+
+/// Buys the second pack of coins in the store.
+void BuyCoins(MapGame& game) {
+    game.Tap("ButtonBuyCoins");
+    game.WaitForPopup("store");
+    game.Tap("RowCoins2/ButtonBuy");
+    TapWhenReady(game, "ButtonSandboxBuy");
+}
 
 /// The game on a disk of its own, which fills up or turns read-only as the test says.
 class Saving : public testing::Test {
@@ -22,8 +31,9 @@ protected:
         AllowWarning("Could not save profile");
         // The built-in server keeps its analytics in the same folder.
         AllowWarning("cannot write to");
-        // What was saved before the mount lies beneath it.
+        // What was saved before the mount lies beneath it: the game starts again on the small disk.
         ASSERT_TRUE(game.profile().Save());
+        game.Restart();
     }
 
     bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }
@@ -68,6 +78,56 @@ TEST_F(Saving, AReadOnlyFolderIsToldAndLosesNothingWhileTheGameRuns) {
     EXPECT_FALSE(NoticeShows());
     game.Restart();
     EXPECT_EQ(game.state().stars, stars);
+}
+
+TEST_F(Saving, APurchaseOnAFullDiskIsThankedForOnlyOnceItsCoinsAreSaved) {
+    const int coins = game.state().coins;
+    disk.Fill();
+    BuyCoins(game);
+    game.WaitForPopup("purchasePending");
+    EXPECT_FALSE(game.state().busy);
+    EXPECT_TRUE(NoticeShows());
+    game.Tap("ButtonConfirm");
+    game.Wait(A_RETRY);
+    EXPECT_EQ(game.state().popup, "store");
+
+    disk.Empty();
+    game.WaitForPopup("purchaseFeedback");
+    EXPECT_FALSE(NoticeShows());
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        EXPECT_EQ(game.state().coins, coins + PACK);
+    }
+}
+
+TEST_F(Saving, APurchaseWhoseCoinsARestartLostIsDeliveredOnceAtTheNextStart) {
+    const int coins = game.state().coins;
+    disk.Fill();
+    BuyCoins(game);
+    game.WaitForPopup("purchasePending");
+    game.Restart();
+    EXPECT_EQ(game.state().coins, coins + PACK);
+    EXPECT_TRUE(NoticeShows());
+
+    disk.Empty();
+    game.WaitForPopup("purchaseFeedback");
+    for (int start = 0; start < 2; ++start) {
+        game.Restart();
+        EXPECT_EQ(game.state().coins, coins + PACK);
+    }
+}
+
+TEST_F(Saving, APurchaseThatCannotBeRecordedSaysSoAndTakesNothing) {
+    AllowWarning("Could not record the purchase");
+    const int coins = game.state().coins;
+    disk.SetReadOnly(true);
+    BuyCoins(game);
+    game.WaitForPopup("purchaseFailed");
+    EXPECT_FALSE(game.state().busy);
+    game.Tap("ButtonConfirm");
+    disk.SetReadOnly(false);
+    game.Restart();
+    EXPECT_EQ(game.state().coins, coins);
 }
 
 } // namespace

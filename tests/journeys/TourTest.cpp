@@ -289,8 +289,9 @@ protected:
 
     void OtherPopups() {
         MapGame game(inspector.Dress());
-        for (const auto popup : {"settings", "languageSelection", "vipPitch", "fullAccessPitch", "rateUs",
-                                 "worldLoadError", "quitConfirmation", "mandatoryUpdate", "suggestedUpdate"})
+        for (const auto popup :
+             {"settings", "languageSelection", "vipPitch", "fullAccessPitch", "purchaseFailed", "purchasePending",
+              "rateUs", "worldLoadError", "quitConfirmation", "mandatoryUpdate", "suggestedUpdate"})
             Summon(game, popup);
         game.profile().settings().rating.timesShown = 5;
         Summon(game, "rateUs", {}, "-again");

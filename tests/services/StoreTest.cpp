@@ -201,10 +201,14 @@ TEST(Store, NeverLeavesThePlayerBehindTheOverlay) {
     billing->Connect();
     game.Step();
     EXPECT_FALSE(game.Find("ConnectingOverlay"));
+    // The store has nothing in stock: a purchase that cannot start says so.
     for (const char* button : {"RowCoins1", "RowRemoveAds", "RowOfferWall", "RowVIP", "ButtonJoin"}) {
         game.Answer(button);
         EXPECT_FALSE(game.state().busy) << button;
+        if (game.state().popup == StoreManager::FAILED_POPUP)
+            game.Answer("ButtonConfirm");
     }
+    EXPECT_THAT(support::LoggedText(), HasSubstr("The purchase of 'coins1' cannot start"));
 }
 
 TEST(Store, HidesWhatTheConfigurationSays) {
@@ -244,6 +248,19 @@ TEST(Store, AppliesOddPayoutsSafely) {
     EXPECT_THAT(Purchases(game),
                 testing::ElementsAre("99 coins for 120 JPY", "0 coins for 120 JPY", "pets1 for 120 JPY"));
     EXPECT_EQ(game.Events("transaction")[0]["transactionReceipt"], "");
+}
+
+TEST(Store, APurchaseOfferedAgainAfterItsGoodsWereSavedIsNotDeliveredTwice) {
+    ServicesGame game;
+    Product product = *StoreManager::instance().FindProduct("coins2");
+    product.transactionID = "sandbox-once";
+    Shared<BillingService>().OnPurchased.Raise(product);
+    // As when a run ends between saving the goods and telling the store.
+    game.Restart();
+    Shared<BillingService>().OnPurchased.Raise(product);
+    EXPECT_THAT(Purchases(game), testing::IsEmpty());
+    game.Restart();
+    EXPECT_EQ(game.coins(), INITIAL_COINS + 1100);
 }
 
 TEST(Store, FallsBackToTheCurrencyCodeWhenTheFontLacksASign) {

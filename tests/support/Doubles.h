@@ -49,6 +49,8 @@ struct SoldOutBilling : platform::BillingService {
             products.all.emplace_back().definition = definition;
     }
     void Purchase(const platform::Product&) override {}
+    void DeliverPending() override {}
+    void Acknowledge(const platform::Product&) override {}
     void Connect() { OnInitialized.Raise(products); }
 };
 

@@ -33,6 +33,19 @@ void ProfilePlayer::SetCoins(std::int64_t coins) {
     events().OnCoinCountChanged.Raise(before, m_coins.get());
 }
 
+bool ProfilePlayer::Delivered(std::string_view transactionID) const {
+    return !transactionID.empty() &&
+           std::ranges::find(m_deliveredPurchases, transactionID) != m_deliveredPurchases.end();
+}
+
+void ProfilePlayer::RememberDelivery(std::string transactionID) {
+    if (transactionID.empty() || Delivered(transactionID))
+        return;
+    m_deliveredPurchases.push_back(std::move(transactionID));
+    if (m_deliveredPurchases.size() > REMEMBERED_PURCHASES)
+        m_deliveredPurchases.erase(m_deliveredPurchases.begin());
+}
+
 void ProfilePlayer::Reset() {
     Load({{"coins", InitialCoins()}});
 }
@@ -46,17 +59,21 @@ void ProfilePlayer::Load(const Json& data) {
     consentGranted = AsBool(Member(data, "consentGranted"));
     const Json& last = Member(data, "lastPlayed");
     lastPlayed = {ParseMode(AsText(Member(last, "mode"))), AsText(Member(last, "world")), AsInt(Member(last, "level"))};
+    m_deliveredPurchases = AsTexts(Member(data, "deliveredPurchases"));
+    if (m_deliveredPurchases.size() > REMEMBERED_PURCHASES)
+        m_deliveredPurchases.erase(m_deliveredPurchases.begin(), m_deliveredPurchases.end() - REMEMBERED_PURCHASES);
 }
 
 Json ProfilePlayer::Save(DateTime) {
-    return {{"stars", stars()},
-            {"coins", coins()},
-            {"levelsCompleted", levelsCompleted()},
-            {"hintsUsed", hintsUsed},
-            {"adsRemoved", adsRemoved},
-            {"consentGranted", consentGranted},
-            {"lastPlayed",
-             {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}}};
+    return {
+        {"stars", stars()},
+        {"coins", coins()},
+        {"levelsCompleted", levelsCompleted()},
+        {"hintsUsed", hintsUsed},
+        {"adsRemoved", adsRemoved},
+        {"consentGranted", consentGranted},
+        {"lastPlayed", {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}},
+        {"deliveredPurchases", m_deliveredPurchases}};
 }
 
 } // namespace foundation

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace foundation {
 
@@ -34,6 +36,12 @@ public:
     bool adsRemoved = false;
     bool consentGranted = false;
     LastPlayed lastPlayed;
+
+    /// The store's ids of the last purchases whose goods were delivered, so that a purchase the store offers again,
+    /// because the game ended before telling the store, is not delivered twice.
+    static constexpr std::size_t REMEMBERED_PURCHASES = 32;
+    bool Delivered(std::string_view transactionID) const;
+    void RememberDelivery(std::string transactionID);
 
     ProfilePlayer();
 
@@ -74,6 +82,7 @@ private:
     MaskedCount<STARS_KEY> m_stars;
     MaskedCount<COINS_KEY> m_coins;
     MaskedCount<LEVELS_COMPLETED_KEY> m_levelsCompleted;
+    std::vector<std::string> m_deliveredPurchases;
 };
 
 } // namespace foundation

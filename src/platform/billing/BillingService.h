@@ -14,12 +14,16 @@ public:
     virtual void Initialize(const std::vector<ProductDefinition>& catalog) = 0;
     /// Always ends in one of the two purchase events.
     virtual void Purchase(const Product& product) = 0;
+    /// Raises `OnPurchased` again for each purchase that has not been acknowledged, such as one whose goods the game
+    /// could not keep before it ended. For after `OnInitialized`, once the game can deliver goods.
+    virtual void DeliverPending() = 0;
+    /// Finishes a purchase, and consumes a consumable, once its goods are safely kept. Until then the store offers
+    /// it again at every start.
+    virtual void Acknowledge(const Product& product) = 0;
 
     engine::Event<const ProductCollection&> OnInitialized;
-    /// The purchase is finished, and a consumable consumed, once the listeners have returned.
     engine::Event<const Product&> OnPurchased;
-    /// Also when the player cancelled.
-    engine::Event<const Product&> OnPurchaseFailed;
+    engine::Event<const Product&, PurchaseFailure> OnPurchaseFailed;
 };
 
 } // namespace platform

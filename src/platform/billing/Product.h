@@ -54,6 +54,14 @@ struct Product {
     const std::string& id() const { return definition.id; }
 };
 
+/// Why a purchase did not happen.
+enum class PurchaseFailure {
+    /// The player changed their mind.
+    CANCELLED,
+    /// The store could not start or record it; nothing was charged.
+    UNAVAILABLE,
+};
+
 /// The products in the order of the catalogue.
 struct ProductCollection {
     std::vector<Product> all;

@@ -26,9 +26,9 @@ void SandboxBilling::Initialize(const std::vector<ProductDefinition>& catalog) {
     const std::string currency = store.at("currency");
     const Json& listed = store.at("products");
 
-    ProductCollection products;
+    m_products = {};
     for (const ProductDefinition& definition : catalog) {
-        Product& product = products.all.emplace_back();
+        Product& product = m_products.all.emplace_back();
         product.definition = definition;
         const auto listing = listed.find(definition.id);
         if (listing == listed.end())
@@ -38,7 +38,33 @@ void SandboxBilling::Initialize(const std::vector<ProductDefinition>& catalog) {
         product.availableToPurchase = true;
         m_listings[definition.id] = {listing->at("title"), listing->at("icon")};
     }
-    OnInitialized.Raise(products);
+    m_ledger = std::make_unique<PurchaseLedger>(runtime().dataFolder() / LEDGER_FILE_NAME);
+    OnInitialized.Raise(m_products);
+}
+
+void SandboxBilling::DeliverPending() {
+    // A copy, since a purchase acknowledged at once leaves the ledger.
+    const std::vector<Json> pending = m_ledger ? m_ledger->pending() : std::vector<Json>();
+    for (const Json& purchase : pending) {
+        const Product* known = m_products.Find(purchase.value("productID", ""));
+        if (!known) {
+            Log::Warning("A pending purchase of '{}' is no longer sold", purchase.value("productID", ""));
+            continue;
+        }
+        Product product = *known;
+        product.transactionID = purchase.value("transactionID", "");
+        product.receipt = purchase.value("receipt", "");
+        OnPurchased.Raise(product);
+    }
+}
+
+void SandboxBilling::Acknowledge(const Product& product) {
+    try {
+        m_ledger->Remove(product.transactionID);
+    } catch (const std::exception& error) {
+        // Offered again at the next start, where the game knows it as delivered.
+        Log::Warning("Could not finish the purchase of '{}': {}", product.id(), error.what());
+    }
 }
 
 void SandboxBilling::Purchase(const Product& product) {
@@ -48,17 +74,26 @@ void SandboxBilling::Purchase(const Product& product) {
             .SetEndedCallback([this, product](bool bought) { Settle(product, bought); });
     } catch (const std::exception& error) {
         Log::Error("Could not offer '{}': {}", product.id(), error.what());
-        Settle(product, false);
+        OnPurchaseFailed.Raise(product, PurchaseFailure::UNAVAILABLE);
     }
 }
 
 void SandboxBilling::Settle(Product product, bool bought) {
     if (!bought) {
-        OnPurchaseFailed.Raise(product);
+        OnPurchaseFailed.Raise(product, PurchaseFailure::CANCELLED);
         return;
     }
     product.transactionID = "sandbox-" + Device::NewGuid();
     product.receipt = WriteReceipt(product);
+    // A store sells nothing that it has not written down.
+    try {
+        m_ledger->Add(
+            {{"productID", product.id()}, {"transactionID", product.transactionID}, {"receipt", product.receipt}});
+    } catch (const std::exception& error) {
+        Log::Warning("Could not record the purchase of '{}': {}", product.id(), error.what());
+        OnPurchaseFailed.Raise(product, PurchaseFailure::UNAVAILABLE);
+        return;
+    }
     OnPurchased.Raise(product);
 }
 

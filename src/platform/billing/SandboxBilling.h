@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/billing/BillingService.h"
+#include "platform/billing/PurchaseLedger.h"
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
 /// A store that takes no money. Its prices are in "JSON/SandboxStore.json"; what is not listed there is not for sale.
+/// What it sold and the game has not acknowledged is kept in "purchases.pending" beside the profile.
 class SandboxBilling : public BillingService {
 public:
     /// Gives the text of an id in the player's language.
@@ -16,6 +19,10 @@ public:
 
     void Initialize(const std::vector<ProductDefinition>& catalog) override;
     void Purchase(const Product& product) override;
+    void DeliverPending() override;
+    void Acknowledge(const Product& product) override;
+
+    static constexpr std::string_view LEDGER_FILE_NAME = "purchases.pending";
 
 private:
     struct Listing {
@@ -27,6 +34,8 @@ private:
 
     Translate m_translate;
     std::map<std::string, Listing> m_listings;
+    ProductCollection m_products;
+    std::unique_ptr<PurchaseLedger> m_ledger;
 };
 
 } // namespace platform

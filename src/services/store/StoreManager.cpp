@@ -3,15 +3,19 @@
 #include "engine/text/Locale.h"
 #include "engine/text/Text.h"
 #include "foundation/config/JSONUtils.h"
+#include "foundation/managers/InitializationManager.h"
+#include "foundation/profile/Profile.h"
 #include "platform/billing/BillingService.h"
 #include "services/store/Catalog.h"
 #include "ui/effects/BusyOverlay.h"
+#include "ui/menus/PopupManager.h"
 
 namespace services {
 
 using namespace engine;
 using namespace foundation;
 using namespace platform;
+using ui::PopupManager;
 
 namespace {
 
@@ -46,7 +50,14 @@ void StoreManager::Init() {
     BillingService& billing = Shared<BillingService>();
     Listen(billing.OnInitialized, [this](const ProductCollection& products) { OnInitialized(products); });
     Listen(billing.OnPurchased, [this](const Product& product) { ProcessPurchase(product); });
-    Listen(billing.OnPurchaseFailed, [this](const Product& product) { FinishPurchase(false, product); });
+    Listen(billing.OnPurchaseFailed,
+           [this](const Product& product, PurchaseFailure why) { FailPurchase(product, why); });
+    Listen(Profile::events().OnPostSave, [this](bool saved) {
+        if (saved)
+            AcknowledgeSaved();
+    });
+    // What an earlier run could not keep is delivered once everything that applies purchases is ready.
+    Listen(InitializationManager::events().OnManagersInitialized, [] { Shared<BillingService>().DeliverPending(); });
     billing.Initialize(ParseCatalog(LoadCatalog()));
 }
 
@@ -68,6 +79,8 @@ bool StoreManager::Purchase(std::string_view id) {
 
 void StoreManager::PurchaseBehindOverlay(std::string_view id, PurchaseCallback onFinished) {
     if (!CanPurchase(id) || m_onFinished) {
+        Log::Info("[StoreManager] The purchase of '{}' cannot start", id);
+        PopupManager::instance().Show(FAILED_POPUP);
         onFinished(false);
         return;
     }
@@ -83,18 +96,51 @@ void StoreManager::OnInitialized(const ProductCollection& products) {
 }
 
 void StoreManager::ProcessPurchase(const Product& product) {
+    ProfilePlayer& player = Profile::instance().player();
+    // One that the store offers again may have been saved by a run that ended before it could say so.
+    if (player.Delivered(product.transactionID)) {
+        Shared<BillingService>().Acknowledge(product);
+        FinishPurchase(true, product);
+        return;
+    }
+    // Noted first, so that no save holds the goods without it.
+    player.RememberDelivery(product.transactionID);
     // A handler that fails must not leave the player behind the overlay.
     for (IPurchaseHandler* handler : object().GetComponentsInChildren<IPurchaseHandler>())
         Log::CatchErrors("Could not apply a purchase", [&] { handler->Apply(product); });
-    FinishPurchase(true, product);
+    events().OnPurchaseComplete.Raise(true, product);
+
+    m_unsaved.push_back(product);
+    if (Profile::instance().Save()) {
+        FinishPurchase(true, product);
+        return;
+    }
+    // The store keeps it, and the player is thanked once a save succeeds.
+    m_thankOnceSaved = true;
+    if (m_onFinished)
+        PopupManager::instance().Show(PENDING_POPUP);
+    FinishPurchase(false, product);
 }
 
-void StoreManager::FinishPurchase(bool success, const Product& product) {
-    events().OnPurchaseComplete.Raise(success, product);
+void StoreManager::FailPurchase(const Product& product, PurchaseFailure failure) {
+    events().OnPurchaseComplete.Raise(false, product);
+    FinishPurchase(false, product);
+    if (failure == PurchaseFailure::UNAVAILABLE)
+        PopupManager::instance().Show(FAILED_POPUP);
+}
+
+void StoreManager::FinishPurchase(bool success, const Product&) {
     if (const PurchaseCallback onFinished = std::exchange(m_onFinished, {})) {
         ui::BusyOverlay::instance().Hide();
         onFinished(success);
     }
+}
+
+void StoreManager::AcknowledgeSaved() {
+    for (const Product& product : std::exchange(m_unsaved, {}))
+        Shared<BillingService>().Acknowledge(product);
+    if (std::exchange(m_thankOnceSaved, false))
+        PopupManager::instance().Show("purchaseFeedback");
 }
 
 } // namespace services

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class Text;
@@ -12,7 +13,9 @@ class Text;
 
 namespace services {
 
-/// The game's side of the store: registers the catalogue, starts purchases and has the completed ones applied.
+/// The game's side of the store: registers the catalogue, starts purchases and has the completed ones applied. A
+/// purchase is finished with the store, and reported to the player as complete, only once the profile holding its
+/// goods is saved; until then the store keeps it pending, and offers it again at the next start.
 class StoreManager : public foundation::Manager<StoreManager> {
 public:
     /// A second base for the components, on or below the manager's object, that apply completed purchases.
@@ -24,7 +27,8 @@ public:
 
     struct Events {
         engine::Event<const platform::ProductCollection&> OnProductsInitialized;
-        /// With whether it succeeded; a success has been applied by then.
+        /// With whether it succeeded; a success has been applied by then, and its listeners' changes to the profile
+        /// are saved with its goods.
         engine::Event<bool, const platform::Product&> OnPurchaseComplete;
     };
     static Events& events() { return engine::Shared<Events>(); }
@@ -47,16 +51,28 @@ public:
     /// False, and no `OnPurchaseComplete` will come, when it cannot start.
     bool Purchase(std::string_view id);
     /// Runs a purchase behind the busy overlay. The callback comes exactly once, with the overlay gone and after
-    /// `OnPurchaseComplete`; at once if the purchase cannot start. One that captures a component should be `Guarded`.
+    /// `OnPurchaseComplete`; at once if the purchase cannot start, which the player is told. It says false also for a
+    /// purchase whose goods could not be saved yet: that one is thanked for once they are. One that captures a
+    /// component should be `Guarded`.
     void PurchaseBehindOverlay(std::string_view id, PurchaseCallback onFinished);
+    /// Bought, and not yet saved with their goods.
+    const std::vector<platform::Product>& unsavedPurchases() const { return m_unsaved; }
+
+    static constexpr std::string_view FAILED_POPUP = "purchaseFailed";
+    static constexpr std::string_view PENDING_POPUP = "purchasePending";
 
 private:
     void OnInitialized(const platform::ProductCollection& products);
     void ProcessPurchase(const platform::Product& product);
+    void FailPurchase(const platform::Product& product, platform::PurchaseFailure failure);
     void FinishPurchase(bool success, const platform::Product& product);
+    /// Tells the store of the purchases that the last save has kept.
+    void AcknowledgeSaved();
 
     std::optional<platform::ProductCollection> m_products;
     PurchaseCallback m_onFinished;
+    std::vector<platform::Product> m_unsaved;
+    bool m_thankOnceSaved = false;
 };
 
 } // namespace services

@@ -167,6 +167,9 @@ TEST(LevelCompletePanel, AdRemovalThatTheStoreRefusesLeavesThePanelUsable) {
     Shared<platform::BillingService>().OnInitialized.Raise(platform::ProductCollection());
     TapWhenReady(game, "ButtonRemoveAds");
     EXPECT_FALSE(game.state().busy);
+    game.WaitForPopup("purchaseFailed");
+    game.Tap("ButtonConfirm");
+    game.Wait(0.5);
     game.Tap("ButtonNext");
     WaitForPlay(game);
     EXPECT_EQ(game.state().level, 2);
