@@ -25,9 +25,10 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view data) {
 }
 
 /// "bareWrites" is the cost of a save in multiples of a bare synced write of the same bytes. The two take turns, so
-/// that both meet the same disk.
+/// that both meet the same disk. The notice that retries failed saves listens, as in the game.
 void SavingProfile(benchmark::State& state) {
     bench::Workbench bench;
+    bench.Build({{"template", "Prefabs/UI/SaveFailedNotice"}});
     Profile& profile = Profile::instance();
     for (int i = 0; i < 250; ++i)
         profile.progress()[GAME_MODES[i % 4]].GetOrAdd(fmt::format("someWorld{}", i)) = {
