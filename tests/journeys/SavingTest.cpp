@@ -65,6 +65,16 @@ TEST_F(Saving, AWinOnAFullDiskIsToldAndSavedOnceThereIsRoomWithoutARestart) {
     EXPECT_FALSE(NoticeShows());
 }
 
+TEST_F(Saving, QuittingTriesOnceMore) {
+    disk.Fill();
+    game.Tap("pets1");
+    WinLevel(game);
+    const int stars = game.state().stars;
+    disk.Empty();
+    game.Restart();
+    EXPECT_EQ(game.state().stars, stars);
+}
+
 TEST_F(Saving, AReadOnlyFolderIsToldAndLosesNothingWhileTheGameRuns) {
     disk.SetReadOnly(true);
     game.Tap("pets1");

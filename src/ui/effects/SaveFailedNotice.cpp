@@ -37,6 +37,11 @@ void SaveFailedNotice::Update(const FrameTime& time) {
         Profile::instance().Save();
 }
 
+void SaveFailedNotice::OnApplicationQuit() {
+    if (Profile::instance().saveFailure() != Profile::SaveFailure::NONE)
+        Profile::instance().Save();
+}
+
 void SaveFailedNotice::Show(Profile::SaveFailure failure) {
     m_notice->SetActive(failure != Profile::SaveFailure::NONE);
     if (failure != Profile::SaveFailure::NONE)

@@ -17,6 +17,8 @@ public:
 private:
     void OnCreated() override;
     void Update(const engine::FrameTime& time) override;
+    /// A last try: the disk may have room by now.
+    void OnApplicationQuit() override;
     void Show(foundation::Profile::SaveFailure failure);
 
     engine::Ref<engine::SceneObject> m_notice;
