@@ -1,5 +1,6 @@
 #include "services/store/StoreManager.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/text/Locale.h"
 #include "engine/text/Text.h"
 #include "foundation/config/JSONUtils.h"
@@ -106,9 +107,8 @@ void StoreManager::ProcessPurchase(const Product& product) {
     // Noted first, so that no save holds the goods without it.
     player.RememberDelivery(product.transactionID);
     // A handler that fails must not leave the player behind the overlay.
-    for (IPurchaseHandler* handler : object().GetComponentsInChildren<IPurchaseHandler>())
+    for (IPurchaseHandler* handler : object().scene().root().GetComponentsInChildren<IPurchaseHandler>())
         Log::CatchErrors("Could not apply a purchase", [&] { handler->Apply(product); });
-    events().OnPurchaseComplete.Raise(true, product);
 
     m_unsaved.push_back(product);
     if (Profile::instance().Save()) {
@@ -137,8 +137,10 @@ void StoreManager::FinishPurchase(bool success, const Product&) {
 }
 
 void StoreManager::AcknowledgeSaved() {
-    for (const Product& product : std::exchange(m_unsaved, {}))
+    for (const Product& product : std::exchange(m_unsaved, {})) {
         Shared<BillingService>().Acknowledge(product);
+        events().OnPurchaseComplete.Raise(true, product);
+    }
     if (std::exchange(m_thankOnceSaved, false))
         PopupManager::instance().Show("purchaseFeedback");
 }

@@ -18,7 +18,8 @@ namespace services {
 /// goods is saved; until then the store keeps it pending, and offers it again at the next start.
 class StoreManager : public foundation::Manager<StoreManager> {
 public:
-    /// A second base for the components, on or below the manager's object, that apply completed purchases.
+    /// A second base for the components that apply completed purchases, anywhere in the scene. The store saves what
+    /// they change.
     class IPurchaseHandler {
     public:
         virtual ~IPurchaseHandler() = default;
@@ -27,8 +28,7 @@ public:
 
     struct Events {
         engine::Event<const platform::ProductCollection&> OnProductsInitialized;
-        /// With whether it succeeded; a success has been applied by then, and its listeners' changes to the profile
-        /// are saved with its goods.
+        /// With whether it succeeded; a success once its goods are saved, which may be long after it was bought.
         engine::Event<bool, const platform::Product&> OnPurchaseComplete;
     };
     static Events& events() { return engine::Shared<Events>(); }

@@ -57,15 +57,7 @@ bool VIPManager::HandleSalePoint() {
     return true;
 }
 
-void VIPManager::OnEnabled() {
-    ListenWhileEnabled(StoreManager::events().OnPurchaseComplete,
-                       [this](bool success, const platform::Product& product) {
-                           if (success)
-                               RecordPurchase(product);
-                       });
-}
-
-void VIPManager::RecordPurchase(const platform::Product& product) {
+void VIPManager::Apply(const platform::Product& product) {
     if (product.id() == VIP_PRODUCT_ID) {
         subscription().subscribed = true;
         subscription().nextBonus = std::max(subscription().nextBonus, runtime().clock().now());
@@ -74,7 +66,6 @@ void VIPManager::RecordPurchase(const platform::Product& product) {
     } else {
         return;
     }
-    Profile::instance().Save();
     AdvertisingManager::instance().RefreshAdsEnabled();
 }
 

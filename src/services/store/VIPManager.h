@@ -2,11 +2,12 @@
 
 #include "foundation/managers/ManagerBase.h"
 #include "platform/billing/Product.h"
+#include "services/store/StoreManager.h"
 
 namespace services {
 
 /// Records VIP membership and full access, pays the members' daily coins and times the offers made to everyone else.
-class VIPManager : public foundation::Manager<VIPManager> {
+class VIPManager : public foundation::Manager<VIPManager>, public StoreManager::IPurchaseHandler {
 public:
     static constexpr std::string_view VIP_PRODUCT_ID = "vip";
     static constexpr std::string_view FULL_ACCESS_PRODUCT_ID = "fullAccess";
@@ -22,9 +23,8 @@ public:
     /// Whether to offer membership now. A true answer books the next time.
     bool HandleSalePoint();
 
-private:
-    void OnEnabled() override;
-    void RecordPurchase(const platform::Product& product);
+    /// Records a membership or full access, so that it is saved with the purchase.
+    void Apply(const platform::Product& product) override;
 };
 
 } // namespace services
