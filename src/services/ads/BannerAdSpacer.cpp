@@ -1,6 +1,7 @@
 #include "services/ads/BannerAdSpacer.h"
 
 #include "engine/templates/Properties.h"
+#include "foundation/profile/Profile.h"
 #include "services/ads/AdvertisingManager.h"
 
 namespace services {
@@ -30,8 +31,10 @@ void BannerAdSpacer::OnEnabled() {
 
 void BannerAdSpacer::FollowBanner() {
     const AdvertisingManager* ads = AdvertisingManager::FindInstance();
-    if (ads && ads->bannerShowing() != m_visible)
-        SetVisible(ads->bannerShowing());
+    const bool taken = (ads && ads->bannerShowing()) ||
+                       foundation::Profile::instance().saveFailure() != foundation::Profile::SaveFailure::NONE;
+    if (taken != m_visible)
+        SetVisible(taken);
 }
 
 } // namespace services

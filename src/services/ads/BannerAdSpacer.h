@@ -4,7 +4,8 @@
 
 namespace services {
 
-/// Lifts the bottom edge of its stretched object clear of the banner while that shows. Template key: "offset".
+/// Lifts the bottom edge of its stretched object clear of the band at the foot of the canvas while the banner or the
+/// notice of a failed save shows there. Template key: "offset".
 class BannerAdSpacer : public engine::Component {
 public:
     bool visible() const { return m_visible; }

@@ -1,7 +1,6 @@
 #include "ui/effects/SaveFailedNotice.h"
 
 #include "engine/scene/SceneObject.h"
-#include "ui/menus/ScreenManager.h"
 
 namespace ui {
 
@@ -23,7 +22,6 @@ std::string_view ReasonID(Profile::SaveFailure failure) {
 void SaveFailedNotice::OnCreated() {
     m_notice = object().Get("SaveFailed");
     m_reason = object().Get<LocalizedText>("SaveFailedReason");
-    m_usualPosition = m_notice->anchoredPosition();
     Listen(Profile::events().OnPostSave, [this](bool) {
         m_sinceLastTry = 0;
         Show(Profile::instance().saveFailure());
@@ -34,7 +32,6 @@ void SaveFailedNotice::OnCreated() {
 void SaveFailedNotice::Update(const FrameTime& time) {
     if (Profile::instance().saveFailure() == Profile::SaveFailure::NONE)
         return;
-    Place();
     m_sinceLastTry += time.unscaledDelta;
     if (m_sinceLastTry >= RETRY_INTERVAL)
         Profile::instance().Save();
@@ -43,21 +40,6 @@ void SaveFailedNotice::Update(const FrameTime& time) {
 void SaveFailedNotice::OnApplicationQuit() {
     if (Profile::instance().saveFailure() != Profile::SaveFailure::NONE)
         Profile::instance().Save();
-}
-
-void SaveFailedNotice::Place() {
-    const ScreenManager* screens = ScreenManager::FindInstance();
-    const MenuScreen* screen = screens ? screens->GetCurrentScreen() : nullptr;
-    SceneObject* place = screen ? screen->object().Find("SaveFailedPlace") : nullptr;
-    if (!place) {
-        if (m_notice->anchoredPosition() != m_usualPosition)
-            m_notice->SetAnchoredPosition(m_usualPosition);
-        return;
-    }
-    // The notice hangs from its top edge.
-    const Rect rect = place->worldRect();
-    if (const Vec2 top{rect.center().x, rect.max.y}; glm::distance(m_notice->worldPosition(), top) > 0.5f)
-        m_notice->SetWorldPosition(top);
 }
 
 void SaveFailedNotice::Show(Profile::SaveFailure failure) {

@@ -8,8 +8,9 @@ namespace ui {
 
 /// Tells the player, without stopping play, that progress cannot be saved and why, and keeps trying to save it, so
 /// that everything the game holds is written as soon as the disk takes it again. It stays on an object that is always
-/// active; its child "SaveFailed" is the notice, with the label "SaveFailedReason". It stands below the top bar, or
-/// where the current screen has an object "SaveFailedPlace" of its size, so as not to hide what matters there.
+/// active; its child "SaveFailed" is the notice, with the label "SaveFailedReason". It takes the band at the foot of
+/// the canvas that the ad banner takes, over the banner if one shows, and the screens keep clear of it as they do of
+/// the banner.
 class SaveFailedNotice : public engine::Component {
 public:
     /// Seconds between two tries while saves fail. Each change that the game saves is a try as well.
@@ -21,11 +22,9 @@ private:
     /// A last try: the disk may have room by now.
     void OnApplicationQuit() override;
     void Show(foundation::Profile::SaveFailure failure);
-    void Place();
 
     engine::Ref<engine::SceneObject> m_notice;
     engine::Ref<foundation::LocalizedText> m_reason;
-    engine::Vec2 m_usualPosition;
     float m_sinceLastTry = 0;
 };
 
