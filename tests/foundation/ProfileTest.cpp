@@ -160,6 +160,28 @@ TEST_F(ProfileFile, ASaveIsAllOrNothingWhicheverFileOperationFails) {
     }
 }
 
+TEST_F(ProfileFile, AFailedSaveTellsWhyAndIsLoggedOnceWhileItLasts) {
+    support::ExpectWarning("Could not save profile: ");
+    profile().Load();
+    using enum Profile::SaveFailure;
+    const std::pair<int, Profile::SaveFailure> cases[] = {
+        {ENOSPC, DISK_FULL}, {EDQUOT, DISK_FULL}, {EROFS, NOT_WRITABLE}, {EACCES, NOT_WRITABLE}, {EIO, OTHER}};
+    for (const auto& [error, reason] : cases) {
+        m_disk->error = error;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_disk->callsBeforeFault = 0;
+            EXPECT_FALSE(profile().Save());
+        }
+        EXPECT_EQ(profile().saveFailure(), reason) << error;
+    }
+    const std::string logged = support::LoggedText();
+    // A line for each change of reason, not for each try.
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 3) << logged;
+    m_disk->callsBeforeFault = -1;
+    EXPECT_TRUE(profile().Save());
+    EXPECT_EQ(profile().saveFailure(), NONE);
+}
+
 TEST_F(ProfileFile, EachUnloadableFileIsKeptAsideAndTheProfileStartsAfresh) {
     support::ExpectWarning("Could not load profile: ");
     const std::string damaged[] = {"",
