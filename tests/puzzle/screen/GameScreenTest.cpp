@@ -135,6 +135,8 @@ TEST(GameScreen, TheHintTutorialWaitsUntilAHintCanBeShown) {
     const Rect button = game.Get("ButtonHint").worldRect();
 
     game.Tap("ButtonReset");
+    game.WaitUntil([&] { return game.CanTap("TutorialOverlay/ButtonHint"); }, "the hint tutorial");
+    EXPECT_FALSE(game.Find("TutorialOverlayLayoutProxy")) << "the button stands alone in its corner";
     TapWhenReady(game, "TutorialOverlay/ButtonHint");
     EXPECT_EQ(game.profile().player().hintsUsed, 1);
     EXPECT_EQ(game.earned(), 0);
@@ -164,6 +166,18 @@ TEST(GameScreen, NoFreeHintIsOfferedOverAWonLevel) {
         game.Solve();
         game.Wait(6);
         EXPECT_FALSE(game.Find("FreeHintTimer")) << offeredBefore;
+    }
+}
+
+TEST(GameScreen, AWinTakesAwayTheFreeHintButOnlyAnOfferMadeUsesItUp) {
+    for (const bool offeredBefore : {false, true}) {
+        ScreenGame game(0, EarlyFreeHint());
+        game.Wait(offeredBefore ? 2.5 : 0);
+        WinLevel(game);
+        WaitForPlay(game);
+        EXPECT_FALSE(game.Find("HintVideoIcon"));
+        game.Wait(2.5);
+        EXPECT_EQ(game.Find("HintVideoIcon") != nullptr, !offeredBefore) << offeredBefore;
     }
 }
 
