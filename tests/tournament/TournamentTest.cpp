@@ -169,6 +169,7 @@ TEST_F(Tournament, TheFinalPlaceSetsTheRewardAndTheNextLeague) {
 }
 
 TEST_F(Tournament, AnUnclaimedRewardIsNotLostToTheNextSettlement) {
+    // Paid on purpose: docs/choices.md#a-tournament-reward-that-was-never-claimed-is-paid.
     Start("2027-01-04T11:00:00");
     player().AddStars(40);
     RestartAt("2027-01-09T20:00:00");
