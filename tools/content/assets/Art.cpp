@@ -104,9 +104,10 @@ void BuildArt(const Project& project) {
         tasks.push_back({file.lexically_relative(art).replace_extension().string(), pictureInputs,
                          [&, file, target] { return BuildPicture(file, target, definitions); }});
     }
-    const fs::path appIcon = art / "Pictures/Textures/AppIcon.svg";
-    tasks.push_back({"DesktopIcons", Fingerprint(common).AddFile(appIcon),
-                     [&, appIcon] { return BuildDesktopIcons(project, appIcon); }});
+    if (const fs::path appIcon = art / "Pictures/Textures/AppIcon.svg"; fs::exists(appIcon)) {
+        tasks.push_back({"DesktopIcons", Fingerprint(common).AddFile(appIcon),
+                         [&, appIcon] { return BuildDesktopIcons(project, appIcon); }});
+    }
     RunStage(project, "Art", tasks);
     RequireUniqueNames(project.output / "resources/Atlases");
 }
