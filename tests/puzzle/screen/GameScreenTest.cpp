@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
@@ -137,9 +138,15 @@ TEST(GameScreen, TheHintTutorialWaitsUntilAHintCanBeShown) {
     game.Tap("ButtonReset");
     game.WaitUntil([&] { return game.CanTap("TutorialOverlay/ButtonHint"); }, "the hint tutorial");
     EXPECT_FALSE(game.Find("TutorialOverlayLayoutProxy")) << "the button stands alone in its corner";
+    game.runtime().canvas().SetPixelSize({540, 1200});
+    game.Step(2);
+    const Rect taller = game.Get("TutorialOverlay/ButtonHint").worldRect();
     TapWhenReady(game, "TutorialOverlay/ButtonHint");
     EXPECT_EQ(game.profile().player().hintsUsed, 1);
     EXPECT_EQ(game.earned(), 0);
+    EXPECT_EQ(game.Get("Controls/ButtonHint").worldRect(), taller) << "it kept its corner as the window grew";
+    game.runtime().canvas().SetPixelSize({540, 960});
+    game.Step(2);
     EXPECT_EQ(game.Get("Controls/ButtonHint").worldRect(), button);
 }
 
