@@ -3,14 +3,20 @@
 include(GNUInstallDirs)
 
 set(LUMBRIX_DESKTOP_ID org.lumbrix.Lumbrix)
+# A build that reuses another's content only links to it, and an installation must not.
+if(LUMBRIX_CONTENT_FROM)
+    set(content ${LUMBRIX_CONTENT_FROM})
+else()
+    set(content ${PROJECT_BINARY_DIR})
+endif()
 
 install(TARGETS lumbrix lumbrix-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The programs look for these beside themselves, or in share/lumbrix beside their bin.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumbrix/resources)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumbrix/site)
+install(DIRECTORY ${content}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumbrix/resources)
+install(DIRECTORY ${content}/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/lumbrix/site)
 
 foreach(size 16 24 32 48 64 128 256 512)
-    install(FILES ${PROJECT_BINARY_DIR}/icons/${size}x${size}/lumbrix.png
+    install(FILES ${content}/icons/${size}x${size}/lumbrix.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${LUMBRIX_DESKTOP_ID}.png)
 endforeach()
 
