@@ -31,19 +31,19 @@ namespace {
 constexpr Vec2 GAME_CANVAS{1080, 1920};
 constexpr Vec2 EDITOR_CANVAS{1920, 1080};
 
-/// content/levels in the checkout that the resources were built in.
+/// content/levels in the checkout that the resources were built in; for an installed game, a folder of the player's.
 fs::path FindLevelsFolder(const fs::path& resourceFolder) {
     for (fs::path folder = fs::canonical(resourceFolder); folder != folder.root_path(); folder = folder.parent_path()) {
         if (fs::is_directory(folder / "content/worlds"))
             return folder / "content/levels";
     }
-    throw std::runtime_error("outside a checkout, the editor needs --data-dir");
+    return Device::UserDataFolder() / "lumbrix/levels";
 }
 
 /// Fills in the default folders and makes sure that they can be used.
 Options WithFolders(Options options) {
     if (options.resourceFolder.empty())
-        options.resourceFolder = Device::ExecutableFolder() / "resources";
+        options.resourceFolder = Device::ProgramDataFolder("lumbrix", "resources");
     if (!fs::is_directory(options.resourceFolder))
         throw std::runtime_error(fmt::format("the resources are missing from \"{}\"", options.resourceFolder.string()));
 

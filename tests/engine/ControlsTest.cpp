@@ -182,6 +182,18 @@ TEST_F(Controls, ATextFieldEditsWholeCharactersAndKeepsItsKeysToItself) {
     EXPECT_FALSE(field.focused());
 }
 
+TEST_F(Controls, ATextFieldLimitsTypingInUtf16UnitsButKeepsALongerTextItIsGiven) {
+    auto& field = Get<TextInput>("Field");
+    Tap("Field");
+    Send(input::TextTyped{"a\U0001F600b\U0001F600c"});
+    EXPECT_EQ(field.text(), "a\U0001F600bc") << "a second emoji would make six units of five";
+
+    field.SetText("longer than five");
+    EXPECT_EQ(field.text(), "longer than five");
+    Send(input::TextTyped{"!"});
+    EXPECT_EQ(field.text(), "longer than five");
+}
+
 TEST_F(Controls, AListTakesADragOverFromItsButtonAndCoasts) {
     Drag(At("Row"), At("Row") + Vec2(0, 8));
     EXPECT_EQ(m_clicks, 1);

@@ -14,6 +14,7 @@ namespace {
 
 TEST(JSONUtils, WritesNumbersShortAndRounded) {
     EXPECT_EQ(EncodeVector2({0.123456f, -2}), "0.1235,-2");
+    EXPECT_EQ(EncodeVector3({0.00035f, 0.00045f, -0.00035f}), "0.0004,0.0004,-0.0004") << "halves to even, as held";
     EXPECT_EQ(EncodeVector3({-0.00001f, 0.0001f, 25e6f}), "0,0.0001,2.5E+07");
     EXPECT_EQ(EncodeColor({0.1f, 0.2f, 0.3f, 0.4f}), "0.1,0.2,0.3,0.4");
     EXPECT_EQ(EncodeRect(DecodeRect("1, 2 ,3,4")), "1,2,3,4");

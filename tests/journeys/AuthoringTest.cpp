@@ -155,6 +155,7 @@ TEST_F(Authoring, AWeekIsImportedCutAndOrderedAndThenPacked) {
     ChoosePicture(ORANGE);
     Tap("ButtonLoadImage");
     EXPECT_TRUE(showsTheNewPicture());
+    EXPECT_EQ(Get("Photo/Image").Require<RawImage>().texture()->size(), Vec2i(400)) << "the picture, not its thumbnail";
 
     // About one seed in thirty finds no week.
     runtime().random().Seed(1);

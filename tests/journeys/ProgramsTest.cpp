@@ -15,8 +15,12 @@ protected:
     /// Starts a built program in another folder than its own, on an empty profile.
     support::Process Start(const std::string& program, std::vector<std::string> arguments,
                            std::string_view input = {}) {
+        return StartFrom(support::BuildFolder() / program, std::move(arguments), input);
+    }
+    support::Process StartFrom(const std::filesystem::path& program, std::vector<std::string> arguments,
+                               std::string_view input = {}) {
         arguments.insert(arguments.begin(), {"env", "--chdir=/", "XDG_DATA_HOME=" + m_home.path().string(),
-                                             "ALSOFT_DRIVERS=null", support::BuildFolder() / program});
+                                             "ALSOFT_DRIVERS=null", program});
         return support::Process(arguments, input);
     }
 
@@ -64,6 +68,32 @@ TEST_F(Programs, TheGameOpensItsWindowAndQuitsCleanlyOnASignal) {
     EXPECT_EQ(display.Capture(window).size(), engine::Vec2i(300, 500));
     EXPECT_TRUE(support::Eventually([&] { return display.Capture(window).at(5, 250) != engine::BLACK; }));
 
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.errors();
+}
+
+TEST_F(Programs, TheInstalledGameStartsFromAnyFolderAndTheDesktopKnowsIt) {
+    const engine::TemporaryFolder prefix;
+    support::Process install({"cmake", "--install", support::BuildFolder(), "--prefix", prefix.path()});
+    ASSERT_EQ(install.Wait(), 0) << install.errors();
+
+    const std::string id = "org.lumbrix.Lumbrix";
+    const std::filesystem::path share = prefix / "share";
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        EXPECT_TRUE(std::filesystem::exists(share / fmt::format("icons/hicolor/{0}x{0}/apps/{1}.png", size, id)));
+    support::Process entry({"desktop-file-validate", share / "applications" / (id + ".desktop")});
+    EXPECT_EQ(entry.Wait(), 0) << entry.output() << entry.errors();
+    support::Process metainfo({"appstreamcli", "validate", "--no-net", share / "metainfo" / (id + ".metainfo.xml")});
+    EXPECT_EQ(metainfo.Wait(), 0) << metainfo.output() << metainfo.errors();
+
+    support::Process server = StartFrom(prefix / "bin/lumbrix-server", {"--help"});
+    EXPECT_EQ(server.Wait(), 0);
+    EXPECT_THAT(server.output(), HasSubstr("DIR=" + (share / "lumbrix/site").string()));
+
+    const support::VirtualDisplay display;
+    support::Process game = StartFrom(prefix / "bin/lumbrix", {"--window", "300x500"});
+    const std::string window = display.FindWindow("Lumbrix");
+    EXPECT_TRUE(support::Eventually([&] { return display.Capture(window).at(5, 250) != engine::BLACK; }));
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.errors();
 }

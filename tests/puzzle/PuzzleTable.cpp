@@ -35,7 +35,8 @@ constexpr std::string_view CATALOGS = R"({
         {"id": "remoteDamaged", "levels": 1, "bundle": "remoteDamaged", "embedded": false},
         {"id": "unserved", "levels": 1, "bundle": "unserved", "embedded": false}],
     "Premium": [{"id": "premium", "levels": 1}],
-    "Daily": [{"id": "bronze", "levels": 3}, {"id": "silver", "levels": 2}, {"id": "gold", "levels": 1}, {"id": "bare"}],
+    "Daily": [{"id": "bronze", "levels": 3}, {"id": "silver", "levels": 2}, {"id": "gold", "levels": 1}, {"id": "bare"},
+              {"id": "platinum", "levels": 1}],
     "Weekly": [{"id": "week", "levels": 2}]})";
 
 Bytes SampleBundle() {

@@ -36,12 +36,15 @@ TEST(IncompleteBeta, GivesTheKnownValuesAndRefusesOtherArguments) {
     EXPECT_THROW(Calculate(2, 3, 1.1), std::out_of_range);
 }
 
-TEST_F(Bots, TheNamesAreDistinctAndFitARow) {
+TEST_F(Bots, TheNamesAreDistinctInDictionaryOrderAndFitARow) {
     std::set<std::string> distinct;
+    std::string previous;
     for (const std::string& name : LoadBotNames()) {
         const int length = icu::UnicodeString::fromUTF8(name).length();
         EXPECT_TRUE(length >= 3 && length <= 15 && name.find(' ') == std::string::npos) << name;
         distinct.insert(Locale("en").ToLower(name));
+        // The shuffle starts from this order, so that a field comes out the same everywhere.
+        EXPECT_LT(Locale("en").Compare(std::exchange(previous, name), name), 0) << name;
     }
     EXPECT_EQ(distinct.size(), 795u);
 }

@@ -169,6 +169,7 @@ TEST_F(Tournament, TheFinalPlaceSetsTheRewardAndTheNextLeague) {
 }
 
 TEST_F(Tournament, AnUnclaimedRewardIsNotLostToTheNextSettlement) {
+    // Paid on purpose: docs/choices.md#a-tournament-reward-that-was-never-claimed-is-paid.
     Start("2027-01-04T11:00:00");
     player().AddStars(40);
     RestartAt("2027-01-09T20:00:00");
@@ -311,4 +312,26 @@ TEST_F(Tournament, ANicknameIsTrimmedCheckedAndShownAsTyped) {
     EXPECT_FALSE(label.richText());
     RestartAt("2027-01-04T12:00:00");
     EXPECT_EQ(entry().nickname, "Zoë<b>{0}Ádám");
+}
+
+TEST_F(Tournament, ANicknameIsCountedInUtf16UnitsAsTypedAndAsChecked) {
+    Start("2027-01-04T11:00:00");
+    player().AddStars(5);
+    entry().nickname = "Seventeen letters";
+    Open("tournamentList");
+    m_game->Tap("ElementContainer/UserRow");
+    m_game->WaitForPopup("tournamentNickname");
+    EXPECT_EQ(m_game->TextOf("ButtonConfirmDisabled"), "Too long");
+
+    for (int i = 0; i < 17; ++i)
+        m_game->Key("Backspace");
+    EXPECT_EQ(m_game->TextOf("ButtonConfirmDisabled"), "Too short");
+    const std::string grin = "\U0001F600";
+    std::string ten;
+    for (int i = 0; i < 10; ++i)
+        ten += grin;
+    m_game->Type(ten);
+    m_game->Tap("ButtonConfirm");
+    m_game->WaitForPopup("tournamentList");
+    EXPECT_EQ(entry().nickname, ten.substr(0, 8 * grin.size())) << "eight take the sixteen units";
 }

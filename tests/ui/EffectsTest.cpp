@@ -18,10 +18,13 @@ class ScreenEffects : public testing::Test {
 protected:
     ScreenEffects() {
         WriteFile(resources / OSFManager::PATH, R"({"osfs": {"cheer": {"path": "Cheer", "cacheSize": 2},
-            "unpooled": {"path": "Cheer"}, "broken": {"path": "Cheer.json", "cacheSize": 1}}})");
+            "unpooled": {"path": "Cheer"}, "broken": {"path": "Cheer.json", "cacheSize": 1},
+            "cheer": {"path": "Cheer", "cacheSize": 5}, "unpooled": {"path": "Cheer", "cacheSize": 1}}})");
         WriteFile(resources / "Cheer.json", R"({"TweenScale": {"from": 0, "duration": 0.5},
             "children": [{"name": "DynamicText1", "Text": {"text": "old"}}, {"name": "DynamicText0", "Text": {}}]})");
         support::ExpectWarning("Could not create the effect 'Cheer.json'");
+        for (const char* id : {"cheer", "unpooled"})
+            support::ExpectWarning(fmt::format("Multiple definitions found for OSF ID '{}'", id));
         effects.Init();
     }
 

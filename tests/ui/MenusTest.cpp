@@ -65,7 +65,9 @@ constexpr std::pair<const char*, const char*> FILES[] = {
         "worldSelection": {"prefab": "Screen"},
         "game": {"prefab": "Screen", "create": "ON_SHOW", "destroy": "on-hide"},
         "missing": {"prefab": "Nowhere", "create": "show"},
-        "partless": {"prefab": "Partless", "create": "show"}}})"},
+        "partless": {"prefab": "Partless", "create": "show"},
+        "game": {"prefab": "Partless"},
+        "afterTheRepeat": {"prefab": "Screen"}}})"},
     {"JSON/UI/Popups.json", R"({"popups": {
         "a": {"prefab": "Popup"},
         "b": {"prefab": "Popup", "create": "show", "destroy": "hide"},
@@ -86,6 +88,7 @@ protected:
     Menus() {
         for (const auto& [path, text] : FILES)
             WriteFile(resources / path, text);
+        support::ExpectWarning("\"game\" is registered twice");
         ComponentRegistry& components = stage.runtime().templates().components();
         components.Add<NotingScreen>("NotingScreen");
         components.Add<NotingPopup>("NotingPopup");
@@ -152,6 +155,10 @@ TEST_F(Menus, ScreensAreCreatedAndDestroyedAsRegistered) {
     EXPECT_THAT(TakeDiary(), ElementsAre("worldSelection showing", "game hide", "worldSelection hide", "game show",
                                          "game hide", "worldSelection show", "worldSelection hide", "game show",
                                          "game hide", "worldSelection show"));
+}
+
+TEST_F(Menus, ANameRegisteredTwiceEndsTheRegistryThere) {
+    EXPECT_THAT(screens().registry().names(), ElementsAre("worldSelection", "game", "missing", "partless"));
 }
 
 TEST_F(Menus, AScreenStacksOnItselfMayRefuseToGoAndIsForgottenByAReset) {

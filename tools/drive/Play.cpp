@@ -20,7 +20,7 @@ using puzzle::Piece;
 namespace {
 
 constexpr double SETTLE_TIMEOUT = 3;
-constexpr float DETOUR = 2 * PointerRouter::DRAG_THRESHOLD;
+constexpr float DETOUR = 2 * PointerRouter::DEFAULT_DRAG_THRESHOLD;
 
 /// Waits out the level's entrance and the pieces' flights.
 Level& SettledLevel(Driver& driver) {

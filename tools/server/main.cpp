@@ -31,7 +31,7 @@ void ServeUntilInterrupted(const platform::Server::Options& options) {
 int main(int argc, char** argv) {
     CLI::App command("Serves Lumbrix's time, versions, bundles and analytics.", "lumbrix-server");
     try {
-        platform::Server::Options options{.siteFolder = engine::Device::ExecutableFolder() / "site",
+        platform::Server::Options options{.siteFolder = engine::Device::ProgramDataFolder("lumbrix", "site"),
                                           .dataFolder = engine::Device::UserDataFolder() / "lumbrix-server",
                                           .port = 8080};
         command.option_defaults()->always_capture_default();

@@ -80,6 +80,8 @@ bool LevelEditor::Save() {
         if (!canPreview())
             throw std::runtime_error("the level is not complete");
         m_levelProps->image = m_imageEditor->image();
+        // A lesson's hand is written for the pieces of one generated level, so a file of the editor never names one.
+        m_levelProps->tutorial.clear();
         WriteFileAtomically(path(), WriteJson(m_levelProps->Serialize()));
         Log::Info("Saved '{}'", path().string());
         return true;

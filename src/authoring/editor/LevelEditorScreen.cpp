@@ -7,6 +7,7 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/Slider.h"
 #include "engine/controls/Toggle.h"
+#include "engine/input/Input.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/strings/StringManager.h"
 #include "platform/shell/Shell.h"
@@ -29,6 +30,8 @@ namespace {
 /// As they stand in the names of the buttons and panels, by mode.
 constexpr std::array<std::string_view, 4> MODE_NAMES{"Image", "Board", "Pieces", "Preview"};
 constexpr float QUALITY_PER_SLIDER_STEP = 5;
+/// In units, which are pixels in a full-HD window.
+constexpr float DRAG_THRESHOLD = 3;
 constexpr float DEFAULT_SLIDER_VALUE = LevelEditor::DEFAULT_IMAGE_IMPORT_QUALITY / QUALITY_PER_SLIDER_STEP;
 
 } // namespace
@@ -62,6 +65,8 @@ void LevelEditorScreen::OnInit() {
 
 void LevelEditorScreen::OnShow(const Params& params) {
     services::AnalyticsManager::instance().SetTracking(false);
+    // Cells and handles are small here, and a press that wanders a little means to move them.
+    runtime().input().router().SetDragThreshold(DRAG_THRESHOLD);
     LevelManager::instance().SetSourceRoot(DataFolder::instance().root);
     // The worlds may have been built again since they were downloaded.
     AssetBundleManager::instance().ClearCache();
@@ -76,6 +81,7 @@ void LevelEditorScreen::OnShow(const Params& params) {
 
 void LevelEditorScreen::OnHide() {
     services::AnalyticsManager::instance().SetTracking(true);
+    runtime().input().router().SetDragThreshold(PointerRouter::DEFAULT_DRAG_THRESHOLD);
     LevelManager::instance().SetSourceRoot({});
 }
 

@@ -98,17 +98,19 @@ void ImportImage(const fs::path& source, const WorldProperties& world, const std
     Log::Info("Imported image: {} -> {}", source.string(), destination.string());
 }
 
-void ImportWeeklyImage(const fs::path& source, const WorldProperties& world) {
+std::string ImportWeeklyImage(const fs::path& source, const WorldProperties& world) {
     const fs::path folder = DataFolder::instance().GetSourceFolder(world);
     const std::string large = fmt::format("{}.bytes", WeeklyBoard::PICTURE_NAME);
     const std::string thumbnail = world.weeklyPuzzle.value().GetThumbnailName() + ".bytes";
+    std::string imported = fmt::format("{}/{}", world.sourcePath, WeeklyBoard::PICTURE_NAME);
     if (IsSameFile(source, folder / large))
-        return;
+        return imported;
     const Bytes png = ReadPng(source);
     const FileSet files{{large, Convert(png, LARGE_IMAGE_COMPRESSION_QUALITY)}, {thumbnail, MakeThumbnail(png)}};
     OrFail("editor-error-unwritable", [&] { ReplaceFiles(folder, files); });
     Log::Info("Copied image: {} -> {}", source.string(), (folder / large).string());
     Log::Info("Thumbnail saved to '{}'", (folder / thumbnail).string());
+    return imported;
 }
 
 } // namespace authoring::PictureImport

@@ -30,7 +30,7 @@ engine::Bytes Convert(std::string_view png, int quality);
 /// Replaces the picture of that name in the world's source folder.
 void ImportImage(const std::filesystem::path& source, const puzzle::WorldProperties& world, const std::string& name,
                  int quality);
-/// Replaces a week's large picture and its thumbnail together.
-void ImportWeeklyImage(const std::filesystem::path& source, const puzzle::WorldProperties& world);
+/// Replaces a week's large picture and its thumbnail together, and gives its resource path.
+std::string ImportWeeklyImage(const std::filesystem::path& source, const puzzle::WorldProperties& world);
 
 } // namespace authoring::PictureImport

@@ -30,6 +30,16 @@ std::size_t PreviousOffset(std::string_view text, std::size_t offset) {
     return offset;
 }
 
+/// The platform's strings are UTF-16, and limits count in its units: a character outside the first plane takes two.
+int Utf16Length(std::string_view text) {
+    int length = 0;
+    for (const char byte : text) {
+        if (BeginsCharacter(byte))
+            length += static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
+    }
+    return length;
+}
+
 bool IsPrintable(std::string_view character) {
     std::size_t end = 0;
     UChar32 code = 0;
@@ -57,7 +67,7 @@ void TextInput::SetTextWithoutNotify(std::string_view text) {
     const std::string replacement(text);
     m_text.clear();
     m_caretOffset = 0;
-    Insert(replacement);
+    Insert(replacement, false);
     Refresh();
 }
 
@@ -150,19 +160,21 @@ void TextInput::OnKeyStroke(Key key) {
     });
 }
 
-void TextInput::Insert(std::string_view text) {
+void TextInput::Insert(std::string_view text, bool limited) {
     for (std::size_t offset = 0; offset < text.size(); offset = NextOffset(text, offset)) {
         const std::string_view character = text.substr(offset, NextOffset(text, offset) - offset);
-        if (Allows(character)) {
+        if ((!limited || Fits(character)) && Allows(character)) {
             m_text.insert(m_caretOffset, character);
             m_caretOffset += character.size();
         }
     }
 }
 
+bool TextInput::Fits(std::string_view character) const {
+    return m_characterLimit <= 0 || Utf16Length(m_text) + Utf16Length(character) <= m_characterLimit;
+}
+
 bool TextInput::Allows(std::string_view character) const {
-    if (m_characterLimit > 0 && std::ranges::count_if(m_text, BeginsCharacter) >= m_characterLimit)
-        return false;
     if (m_content == Content::TEXT)
         return IsPrintable(character);
     if (m_caretOffset == 0 && m_text.starts_with('-'))

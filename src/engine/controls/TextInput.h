@@ -16,10 +16,11 @@ class Text;
 class TextInput : public Control {
 public:
     const std::string& text() const { return m_text; }
-    /// Drops what the field would not let the player type.
+    /// Drops what the field would not let the player type, but keeps a text beyond the limit whole, since cutting it
+    /// would change it behind the player's back.
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
-    /// In characters, not bytes; 0 is no limit.
+    /// In UTF-16 units, as the check of a name counts them, so that an emoji takes two; 0 is no limit.
     int characterLimit() const { return m_characterLimit; }
     void SetCharacterLimit(int limit) { m_characterLimit = limit; }
 
@@ -44,7 +45,8 @@ private:
     void OnKeyStroke(Key key);
     template <typename Change>
     void Edit(Change&& change);
-    void Insert(std::string_view text);
+    void Insert(std::string_view text, bool limited = true);
+    bool Fits(std::string_view character) const;
     bool Allows(std::string_view character) const;
     float WidthUpTo(std::size_t offset) const;
     void Refresh();

@@ -122,7 +122,7 @@ void PointerRouter::Drag(Press& press, Vec2 position, SceneObject* hit) {
         return;
 
     if (!event.dragging) {
-        if (handler->usesDragThreshold() && glm::distance(position, event.pressPosition) < DRAG_THRESHOLD)
+        if (handler->usesDragThreshold() && glm::distance(position, event.pressPosition) < m_dragThreshold)
             return;
         event.dragging = true;
         // A list takes the press over from the button inside it.

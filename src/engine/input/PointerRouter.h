@@ -14,7 +14,7 @@ class PointerRouter {
 public:
     static constexpr int MOUSE = 0;
     /// How far, in world units, a press may wander before it becomes a drag.
-    static constexpr float DRAG_THRESHOLD = 16;
+    static constexpr float DEFAULT_DRAG_THRESHOLD = 16;
 
     explicit PointerRouter(Canvas& canvas) : m_canvas(canvas) {}
 
@@ -23,6 +23,10 @@ public:
     void Up(int pointer, PointerButton button, Vec2 position);
     void Scroll(Vec2 position, Vec2 notches);
     void Cancel();
+
+    float dragThreshold() const { return m_dragThreshold; }
+    /// A tool that places things precisely wants a smaller one while it shows.
+    void SetDragThreshold(float threshold) { m_dragThreshold = threshold; }
 
     SceneObject* selected() const { return m_selected.get(); }
     void Select(SceneObject* object);
@@ -49,6 +53,7 @@ private:
     Ref<SceneObject> m_hovered;
     Ref<SceneObject> m_selected;
     Vec2 m_lastPosition;
+    float m_dragThreshold = DEFAULT_DRAG_THRESHOLD;
 };
 
 } // namespace engine

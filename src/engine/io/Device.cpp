@@ -68,6 +68,15 @@ std::filesystem::path ExecutableFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+std::filesystem::path ProgramDataFolder(std::string_view program, std::string_view name) {
+    const std::filesystem::path executables = ExecutableFolder();
+    std::filesystem::path beside = executables / name;
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error))
+        return beside;
+    return (executables / "../share" / program / name).lexically_normal();
+}
+
 std::filesystem::path UserDataFolder() {
     if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && folder[0] == '/')
         return folder;

@@ -18,6 +18,10 @@ std::string NewGuid();
 
 std::filesystem::path ExecutableFolder();
 
+/// A folder of the program's data: beside the executable, as in a build folder, or else in `share/<program>/` beside
+/// the `bin/` that holds it, as installed.
+std::filesystem::path ProgramDataFolder(std::string_view program, std::string_view name);
+
 /// $XDG_DATA_HOME, or its default below the home folder.
 std::filesystem::path UserDataFolder();
 

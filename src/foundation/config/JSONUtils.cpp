@@ -59,8 +59,9 @@ std::optional<glm::vec<N, T>> ParseNumbers(const Json& node, int minCount = N, T
 Json JoinFloats(std::initializer_list<float> numbers) {
     std::string text;
     for (const float number : numbers) {
-        // In single precision 0.1 would come out as 0.09999999. Adding zero turns -0 into 0.
-        const double rounded = Utils::RoundToNearest<double>(number, 0.0001) + 0.0;
+        // The tie is decided in single precision, as the number is held, so 0.00035 goes up to 0.0004. Multiplied
+        // back in single precision 0.1 would come out as 0.09999999. Adding zero turns -0 into 0.
+        const double rounded = std::nearbyint(number / 0.0001f) * 0.0001 + 0.0;
         text += fmt::format("{}{:.7G}", text.empty() ? "" : ",", rounded);
     }
     return text;

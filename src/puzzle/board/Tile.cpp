@@ -64,7 +64,7 @@ void Tile::OnPointerUp(const PointerEvent& event) {
 
 void Tile::OnPointerClick(const PointerEvent& event) {
     // Drags begin with the first movement, so the event's own flag would take a shaky click for one.
-    if (glm::distance(event.position, event.pressPosition) < PointerRouter::DRAG_THRESHOLD)
+    if (glm::distance(event.position, event.pressPosition) < runtime().input().router().dragThreshold())
         Forward(m_callbacks.click, event);
 }
 

@@ -168,7 +168,7 @@ void Piece::OnDrag() {
         return;
     const Vec2 pointer = runtime().input().pointerPosition();
     // The piece follows the slightest movement, but a shaky tap is still a tap.
-    m_wasMoved = m_wasMoved || glm::distance(pointer, m_pressPosition) >= PointerRouter::DRAG_THRESHOLD;
+    m_wasMoved = m_wasMoved || glm::distance(pointer, m_pressPosition) >= runtime().input().router().dragThreshold();
     object().SetLocalPosition(m_places.draggingContainer->ToLocal(pointer) - m_dragStartOffset);
     events().OnDragged.Raise(*this);
 }

@@ -36,10 +36,8 @@ void FreeHintTimer::Init(std::function<void()> clickCallback) {
 
 void FreeHintTimer::OnEnabled() {
     ListenWhileEnabled(Level::events().OnHintShown, [this](const Level&) { m_shown = true; });
-    ListenWhileEnabled(Level::events().OnVictory, [this](const Level&, bool) {
-        m_shown = true;
-        Hide();
-    });
+    // A win takes the offer away but does not use it up: the next level may still get it.
+    ListenWhileEnabled(Level::events().OnVictory, [this](const Level&, bool) { Hide(); });
     Hide();
 }
 

@@ -31,7 +31,7 @@ public:
     void Init(std::function<void()> clickCallback);
     void Show();
     void Hide() { SetState(State::HIDDEN); }
-    /// Allows the offer again, after it was made, a hint was used or the level was won.
+    /// Allows the offer again, after it was made or a hint was used.
     void Reset();
     bool visible() const { return m_state != State::HIDDEN; }
 

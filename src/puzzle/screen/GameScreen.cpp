@@ -115,9 +115,8 @@ void GameScreen::SetState(State state) {
     case State::FADING_IN: return Fader::instance().FadeIn();
     case State::GAME_ON: return RecordLastPlayed();
     case State::HINT_TUTORIAL:
-        return m_tutorialOverlay->Show(
-            m_hintButton->object(),
-            {.handOffset = HINT_TUTORIAL_HAND_OFFSET, .flipH = true, .flipV = true, .useProxy = true});
+        return m_tutorialOverlay->Show(m_hintButton->object(),
+                                       {.handOffset = HINT_TUTORIAL_HAND_OFFSET, .flipH = true, .flipV = true});
     case State::VICTORY_ANIMATION: return m_hud->Celebrate();
     case State::DAILY_PUZZLE_REWARD: return ShowDailyPuzzleReward();
     case State::LEVEL_EXITING: return m_level->PlayExitingAnimation();

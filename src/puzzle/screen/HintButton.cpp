@@ -17,7 +17,7 @@ using namespace services;
 
 namespace {
 
-constexpr std::string_view HINT_PRICE_FORMAT = "<sprite name=\"CoinSmall\">{0}";
+constexpr std::string_view HINT_PRICE_FORMAT = "<sprite=\"Coin\" name=\"CoinSmall\">{0}";
 
 } // namespace
 

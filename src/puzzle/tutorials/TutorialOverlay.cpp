@@ -68,7 +68,16 @@ void TutorialOverlay::Follow() {
         return;
     if (m_layoutProxy)
         m_focused->SetWorldPosition(m_layoutProxy->worldPosition());
+    else if (m_previousParent)
+        m_focused->SetWorldPosition(HomePosition());
     m_hand->object().SetWorldPosition(m_focused->worldPosition() + m_options.handOffset);
+}
+
+Vec2 TutorialOverlay::HomePosition() const {
+    // Where its old parent would place it now, which moves when the window changes its size.
+    const Placement& home = m_previousPlacement;
+    const Vec2 anchor = glm::mix(home.anchorMin, home.anchorMax, home.pivot);
+    return m_previousParent->ToWorld(m_previousParent->rect().PointAt(anchor) + home.anchoredPosition);
 }
 
 void TutorialOverlay::SetState(State state) {

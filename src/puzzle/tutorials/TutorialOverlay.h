@@ -21,7 +21,8 @@ public:
         /// Unflipped, the hand points up.
         bool flipH = false;
         bool flipV = false;
-        /// Leaves a stand-in at the object's place, which the object then follows.
+        /// Leaves a stand-in at the object's place, so that a layout keeps it; the object then follows that. Without
+        /// one it follows the place that its old parent gives it.
         bool useProxy = false;
         float appearingDuration = 0.35f;
     };
@@ -38,6 +39,7 @@ private:
     void Lift(engine::SceneObject& focusedObject);
     void PutBack();
     void Follow();
+    engine::Vec2 HomePosition() const;
 
     engine::TimedState<State> m_state{State::HIDDEN};
     Options m_options;

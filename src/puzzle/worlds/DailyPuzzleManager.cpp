@@ -99,14 +99,16 @@ bool DailyPuzzleManager::LoadLevel() {
     Config& config = Config::instance();
     if (nextWorldID().empty())
         Schedule(config.GetValue("dailyPuzzle.initialWorldID", ""), DateTime::Min());
+    // A day on which the player tried counts, whether or not its medal could be found.
+    CountDay();
     const std::string medal = nextWorldID();
     const WorldProperties* world = LevelManager::instance().GetWorld(GameMode::DAILY, medal);
     if (!world || world->levelCount < 1) {
         Log::Warning("[DailyPuzzleManager] There are no levels for '{}'", medal);
         return false;
     }
-    CountDay();
-    m_coinReward = config.GetAmount(fmt::format("dailyPuzzle.{}CoinReward", medal), 0);
+    if (medal == BRONZE || medal == SILVER || medal == GOLD)
+        m_coinReward = config.GetAmount(fmt::format("dailyPuzzle.{}CoinReward", medal), 0);
     const int index = std::max(Record().dayIndex, 0) % world->levelCount;
     return LevelManager::instance().LoadLevel(GameMode::DAILY, medal, index) != nullptr;
 }

@@ -3,6 +3,10 @@
 #include "engine/controls/TextInput.h"
 #include "ui/menus/Popup.h"
 
+namespace foundation {
+class LocalizedText;
+}
+
 namespace tournament {
 
 /// Asks for the name shown in the standings. It ends only when a valid one is confirmed.
@@ -21,6 +25,7 @@ private:
     engine::Ref<engine::TextInput> m_nicknameInput;
     engine::Ref<engine::SceneObject> m_confirmButton;
     engine::Ref<engine::SceneObject> m_confirmDisabledButton;
+    engine::Ref<foundation::LocalizedText> m_confirmDisabledLabel;
 };
 
 } // namespace tournament

@@ -2,9 +2,11 @@
 
 #include "engine/Runtime.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/JsonMembers.h"
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <set>
 
 namespace ui {
 
@@ -19,8 +21,12 @@ constexpr Rect CLAMP_AREA{{0.1f, 0.15f}, {0.9f, 0.85f}};
 
 void OSFManager::Init() {
     try {
-        const Json registry = runtime().resources().ReadJson(PATH);
-        for (const auto& [id, entry] : registry.at("osfs").items()) {
+        std::set<std::string> registered;
+        for (const auto& [id, entry] : ReadMembersInOrder(runtime().resources().Read(PATH), "osfs")) {
+            if (!registered.insert(id).second) {
+                Log::Warning("Multiple definitions found for OSF ID '{}'", id);
+                continue;
+            }
             const OSFProperties properties{entry.value("path", ""), entry.value("cacheSize", 0)};
             if (properties.cacheSize > 0)
                 m_pools[id].properties = properties;

@@ -1,6 +1,7 @@
 #include "ui/menus/MenuRegistry.h"
 
 #include "engine/Runtime.h"
+#include "engine/core/JsonMembers.h"
 #include "engine/resources/Resources.h"
 #include "engine/templates/Instantiate.h"
 #include "ui/menus/MenuScreen.h"
@@ -16,9 +17,12 @@ template <typename Menu>
 bool MenuRegistry<Menu>::Load(std::string_view path, const std::string& member, SceneObject& container) {
     m_container = container;
     try {
-        const Json registry = runtime().resources().ReadJson(path);
-        for (const auto& [name, entry] : registry.at(member).items())
+        // The entries before a fault stay registered.
+        for (const auto& [name, entry] : ReadMembersInOrder(runtime().resources().Read(path), member)) {
+            if (std::ranges::find(m_entries, name, &Entry::name) != m_entries.end())
+                throw std::runtime_error(fmt::format("\"{}\" is registered twice", name));
             m_entries.push_back({name, MenuProperties(entry), {}});
+        }
         return true;
     } catch (const std::exception& error) {
         Log::Error("Could not read '{}': {}", path, error.what());

@@ -62,9 +62,9 @@ TEST_F(LevelEditorTest, ACutFollowsFromTheSeedInItsIDAndTakesOneDraw) {
     EXPECT_EQ(CutWithinConstraints(level.board, editor().generatorParams(), clock())->pieces, level.pieces);
 }
 
-TEST_F(LevelEditorTest, AFailedGenerationLeavesTheLevelAndItsTutorial) {
-    const LevelProperties before = *editor().level();
-    ASSERT_NE(before.tutorial, "");
+TEST_F(LevelEditorTest, AFailedGenerationLeavesTheLevelAndASaveLeavesOutItsTutorial) {
+    LevelProperties before = *editor().level();
+    ASSERT_NE(std::exchange(before.tutorial, ""), "");
     editor().generatorParams().pieceCountMin = editor().generatorParams().pieceCountMax = 1;
     editor().generatorParams().pieceSizeMax = 2;
     Key("3");
@@ -225,14 +225,17 @@ TEST_F(LevelEditorTest, RecordsRotationsOnlyAmongThePieces) {
     EXPECT_EQ(editor().level()->pieces.front().rotation, 0);
 }
 
-TEST_F(LevelEditorTest, OpensTheCurrentLevelOnRequestAndKeepsAdsAndAnalyticsOut) {
+TEST_F(LevelEditorTest, OpensTheCurrentLevelOnRequestAndKeepsItsSettingsToItself) {
+    const PointerRouter& router = runtime().input().router();
     ui::ScreenManager::instance().Close();
     EXPECT_TRUE(services::AnalyticsManager::instance().tracking());
+    EXPECT_EQ(router.dragThreshold(), PointerRouter::DEFAULT_DRAG_THRESHOLD);
     LevelManager::instance().LoadLevel(3);
     ui::ScreenManager::instance().SetScreen("levelEditor", {{"edit", true}});
     EXPECT_THAT(TextOf("LevelName"), EndsWith("Level 4"));
     EXPECT_EQ(editor().mode(), LevelEditor::Mode::PREVIEW);
     EXPECT_FALSE(services::AnalyticsManager::instance().tracking());
+    EXPECT_EQ(router.dragThreshold(), 3);
 
     profile().player().AddStars(500);
     Pause();

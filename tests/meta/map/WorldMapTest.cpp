@@ -38,6 +38,7 @@ TEST(WorldPrice, IsScaledAndRoundedToTheEvenTen) {
 }
 
 TEST(WorldMap, ARefusedOrFailedLevelLeavesTheMapUsableEvenUnderTheHand) {
+    // The hand goes at rest on purpose: docs/choices.md#the-maps-hand-goes-when-the-map-comes-to-rest.
     MapGame game({.profile = [](Profile& profile) { SetProgress(profile, "pets1", Status::UNLOCKED, 25); }});
     support::ExpectWarning("has no level 26");
     game.Tap("pets1");

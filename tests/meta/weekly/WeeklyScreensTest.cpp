@@ -83,6 +83,7 @@ TEST_F(WeeklyLevelForSale, CostsNothingWhileItCannotBeRead) {
 }
 
 TEST(WeeklyScreen, AWeekWithoutAPictureSaysSoAndKeepsTheAlbum) {
+    // No hint for a week without a picture: docs/choices.md#the-weekly-hint-waits-for-a-week-with-a-picture.
     WeeklyGame game("2040-06-05T09:00:00", {{"2026-W53", 7}});
     game.profile().player().SetStars(0);
     game.profile().player().SetStars(3);

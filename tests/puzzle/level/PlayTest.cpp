@@ -254,6 +254,7 @@ TEST_F(Play, ALevelCanBeReplacedWhileAPieceIsInTheAir) {
 }
 
 TEST_F(Play, TheSolvedBoardShowsItsPictureUprightAndWithoutSeamsInAnyWindow) {
+    // The soft edge, and building pieces again for each size, are meant: the first two sections of docs/choices.md.
     Solve();
     Wait(3);
     const ImageProperties image = SampleLevel().image;

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
@@ -135,9 +136,17 @@ TEST(GameScreen, TheHintTutorialWaitsUntilAHintCanBeShown) {
     const Rect button = game.Get("ButtonHint").worldRect();
 
     game.Tap("ButtonReset");
+    game.WaitUntil([&] { return game.CanTap("TutorialOverlay/ButtonHint"); }, "the hint tutorial");
+    EXPECT_FALSE(game.Find("TutorialOverlayLayoutProxy")) << "the button stands alone in its corner";
+    game.runtime().canvas().SetPixelSize({540, 1200});
+    game.Step(2);
+    const Rect taller = game.Get("TutorialOverlay/ButtonHint").worldRect();
     TapWhenReady(game, "TutorialOverlay/ButtonHint");
     EXPECT_EQ(game.profile().player().hintsUsed, 1);
     EXPECT_EQ(game.earned(), 0);
+    EXPECT_EQ(game.Get("Controls/ButtonHint").worldRect(), taller) << "it kept its corner as the window grew";
+    game.runtime().canvas().SetPixelSize({540, 960});
+    game.Step(2);
     EXPECT_EQ(game.Get("Controls/ButtonHint").worldRect(), button);
 }
 
@@ -164,6 +173,18 @@ TEST(GameScreen, NoFreeHintIsOfferedOverAWonLevel) {
         game.Solve();
         game.Wait(6);
         EXPECT_FALSE(game.Find("FreeHintTimer")) << offeredBefore;
+    }
+}
+
+TEST(GameScreen, AWinTakesAwayTheFreeHintButOnlyAnOfferMadeUsesItUp) {
+    for (const bool offeredBefore : {false, true}) {
+        ScreenGame game(0, EarlyFreeHint());
+        game.Wait(offeredBefore ? 2.5 : 0);
+        WinLevel(game);
+        WaitForPlay(game);
+        EXPECT_FALSE(game.Find("HintVideoIcon"));
+        game.Wait(2.5);
+        EXPECT_EQ(game.Find("HintVideoIcon") != nullptr, !offeredBefore) << offeredBefore;
     }
 }
 

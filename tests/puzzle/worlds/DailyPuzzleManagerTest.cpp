@@ -70,14 +70,21 @@ TEST_F(Daily, EachOtherDayOfPlayMovesOnByOneLevel) {
     }
 }
 
-TEST_F(Daily, AMedalWithoutLevelsLoadsNothing) {
+TEST_F(Daily, AMedalWithoutLevelsLoadsNothingButItsDayCounts) {
     support::ExpectWarning("There are no levels for");
     for (const char* medal : {"bare", "unknown"}) {
         daily().SetNextWorldID(medal);
         EXPECT_EQ(Start(), "nothing");
     }
+    SetTime("2027-01-05T10:00:00");
     daily().SetNextWorldID("");
+    EXPECT_EQ(Start(), "bronze 1 5");
+}
+
+TEST_F(Daily, AWorldThatIsNoMedalKeepsTheRewardBeforeIt) {
     EXPECT_EQ(Start(), "bronze 0 5");
+    daily().SetNextWorldID("platinum");
+    EXPECT_EQ(Start(), "platinum 0 5");
 }
 
 TEST_F(Daily, UnlocksOnceAsTheStarsCrossTheThreshold) {

@@ -3,6 +3,7 @@
 #include "content/assets/Textures.h"
 #include "content/core/Stage.h"
 #include "content/core/Svg.h"
+#include "engine/io/ImageCodec.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +52,21 @@ Paths BuildPicture(const fs::path& file, const fs::path& targetFolder, std::stri
     return textures;
 }
 
+/// The sizes at which desktops look for an application's icon.
+constexpr std::array DESKTOP_ICON_SIZES{16, 24, 32, 48, 64, 128, 256, 512};
+
+/// The game's icon for the desktop's menus, as `icons/<N>x<N>/lumbrix.png`, drawn afresh for each size.
+Paths BuildDesktopIcons(const Project& project, const fs::path& file) {
+    const std::string svg = ReadFile(file);
+    Paths icons;
+    for (const int size : DESKTOP_ICON_SIZES) {
+        const fs::path icon = project.output / fmt::format("icons/{0}x{0}/lumbrix.png", size);
+        WriteFile(icon, EncodePng(RenderSvg(svg, size, size)));
+        icons.push_back(icon);
+    }
+    return icons;
+}
+
 /// The game looks sprites up by name alone.
 void RequireUniqueNames(const fs::path& atlasFolder) {
     std::map<std::string, std::string> atlasOf;
@@ -87,6 +103,10 @@ void BuildArt(const Project& project) {
         const fs::path target = project.output / "resources" / file.lexically_relative(art / "Pictures").parent_path();
         tasks.push_back({file.lexically_relative(art).replace_extension().string(), pictureInputs,
                          [&, file, target] { return BuildPicture(file, target, definitions); }});
+    }
+    if (const fs::path appIcon = art / "Pictures/Textures/AppIcon.svg"; fs::exists(appIcon)) {
+        tasks.push_back({"DesktopIcons", Fingerprint(common).AddFile(appIcon),
+                         [&, appIcon] { return BuildDesktopIcons(project, appIcon); }});
     }
     RunStage(project, "Art", tasks);
     RequireUniqueNames(project.output / "resources/Atlases");

@@ -31,6 +31,13 @@ std::shared_ptr<Texture> LoadThumbnail(const WorldProperties& world) {
     return exists(file, ignored) ? Level::LoadImageFromDisk(file) : Level::LoadImageFromResources(weekly.thumbnail);
 }
 
+/// The editor's own file first, as the game reads it.
+std::shared_ptr<Texture> LoadPicture(const std::string& path) {
+    const auto file = DataFolder::instance().root / (path + ".bytes");
+    std::error_code ignored;
+    return exists(file, ignored) ? Level::LoadImageFromDisk(file) : Level::LoadImageFromResources(path);
+}
+
 std::optional<LevelProperties> ReadDay(int index) {
     const LevelProperties* level = LevelManager::instance().LoadLevel(index);
     return level ? std::optional(*level) : std::nullopt;
@@ -61,6 +68,7 @@ void LevelEditorWeeklyPuzzlePopup::OnWorldDropdownChanged(int index) {
     if (!m_week)
         return;
     firstDay.Load();
+    m_imagePath = fmt::format("{}/{}", m_week->sourcePath, WeeklyBoard::PICTURE_NAME);
     m_boardVisual->Load(m_week, true, true);
     m_image->SetTexture(LoadThumbnail(*m_week));
 }
@@ -96,8 +104,11 @@ void LevelEditorWeeklyPuzzlePopup::OnButtonClicked(std::string_view name) {
 void LevelEditorWeeklyPuzzlePopup::LoadImage() {
     try {
         if (const auto source = PictureImport::SelectImage()) {
-            PictureImport::ImportWeeklyImage(*source, *m_week);
+            const std::string imported = PictureImport::ImportWeeklyImage(*source, *m_week);
             ShowChangedWeek();
+            // The thumbnail is too coarse to judge the new picture by.
+            m_imagePath = imported;
+            m_image->SetTexture(LoadPicture(m_imagePath));
         }
     } catch (const PictureImport::Error& error) {
         ShowFailure(Localize("editor-import-failed"), error.what());
@@ -105,7 +116,7 @@ void LevelEditorWeeklyPuzzlePopup::LoadImage() {
 }
 
 void LevelEditorWeeklyPuzzlePopup::Generate() {
-    if (m_generator->Generate(*m_week, std::string(WeeklyBoard::PICTURE_NAME)))
+    if (m_generator->Generate(*m_week, std::filesystem::path(m_imagePath).stem().string()))
         ShowChangedWeek();
     else if (m_generator->writeFailed())
         ShowFailure(Localize("editor-generation-failed"), Localize("editor-error-unwritable"));

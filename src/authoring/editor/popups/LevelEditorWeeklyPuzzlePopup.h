@@ -37,6 +37,8 @@ private:
     LevelPlace m_former;
     bool m_formerWorldChanged = false;
     const puzzle::WorldProperties* m_week = nullptr;
+    /// The resource path of the week's large picture, whose file name the days take.
+    std::string m_imagePath;
     /// 0 while none is asked for.
     int m_framesUntilGeneration = 0;
 };

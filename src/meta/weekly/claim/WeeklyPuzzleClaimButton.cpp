@@ -1,6 +1,5 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimButton.h"
 
-#include "engine/core/NextState.h"
 #include "foundation/utils/Easing.h"
 
 namespace meta {
@@ -20,21 +19,10 @@ constexpr float HIDDEN_SCALE = 0.01f;
 void WeeklyPuzzleClaimButton::Init() {
     Bind(m_container);
     Bind(m_shineEffect, "Face");
-    SetState(State::INITIAL);
+    Enter(State::INITIAL);
 }
 
-void WeeklyPuzzleClaimButton::AnimateAppearance(float delay) {
-    m_delayDuration = delay;
-    SetState(delay > 0 ? State::APPEARING_DELAY : State::APPEARING);
-}
-
-void WeeklyPuzzleClaimButton::AnimateDisappearance(float delay) {
-    m_delayDuration = delay;
-    SetState(delay > 0 ? State::DISAPPEARING_DELAY : State::DISAPPEARING);
-}
-
-void WeeklyPuzzleClaimButton::SetState(State state) {
-    m_state.Enter(state);
+void WeeklyPuzzleClaimButton::OnEntered(State state) {
     m_container->SetAlpha(m_state.IsAnyOf(State::IDLE, State::DISAPPEARING_DELAY, State::DISAPPEARING) ? 1 : 0);
     m_container->SetBlocksTouches(state == State::IDLE);
     object().SetScale(1);
@@ -42,19 +30,10 @@ void WeeklyPuzzleClaimButton::SetState(State state) {
         m_shineEffect->Play(APPEARING_DURATION, SHINE_EFFECT_DURATION);
 }
 
-void WeeklyPuzzleClaimButton::Update(const FrameTime& time) {
-    if (!animating())
-        return;
-    m_state.Advance(time.delta);
-    Pose();
-    if (m_state.Reached(duration()))
-        SetState(NextState(m_state.get()));
-}
-
 float WeeklyPuzzleClaimButton::duration() const {
     if (m_state == State::APPEARING)
         return APPEARING_DURATION;
-    return m_state == State::DISAPPEARING ? DISAPPEARING_DURATION : m_delayDuration;
+    return m_state == State::DISAPPEARING ? DISAPPEARING_DURATION : delayDuration();
 }
 
 void WeeklyPuzzleClaimButton::Pose() {

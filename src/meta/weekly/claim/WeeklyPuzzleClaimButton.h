@@ -1,31 +1,35 @@
 #pragma once
 
 #include "engine/canvas/CanvasGroup.h"
-#include "engine/core/TimedState.h"
+#include "meta/weekly/claim/ClaimAnimation.h"
 #include "ui/animations/ShineEffect.h"
 
 namespace meta {
 
-/// Pops the claim button in with a shine, and shrinks it away.
-class WeeklyPuzzleClaimButton : public engine::Component {
+/// Pops the claim button in with a shine, and shrinks it away, through these states in this order.
+enum class WeeklyPuzzleClaimButtonState {
+    INITIAL,
+    APPEARING_DELAY,
+    APPEARING,
+    IDLE,
+    DISAPPEARING_DELAY,
+    DISAPPEARING,
+    DONE
+};
+
+class WeeklyPuzzleClaimButton : public ClaimAnimation<WeeklyPuzzleClaimButtonState> {
 public:
-    enum class State { INITIAL, APPEARING_DELAY, APPEARING, IDLE, DISAPPEARING_DELAY, DISAPPEARING, DONE };
+    using State = WeeklyPuzzleClaimButtonState;
 
     void Init();
-    void AnimateAppearance(float delay);
-    void AnimateDisappearance(float delay);
-    /// Does nothing: the claim is always played in full.
-    void Skip() {}
-    bool animating() const { return !m_state.IsAnyOf(State::INITIAL, State::IDLE, State::DONE); }
+    void AnimateAppearance(float delay) { StartAfter(State::APPEARING_DELAY, delay); }
+    void AnimateDisappearance(float delay) { StartAfter(State::DISAPPEARING_DELAY, delay); }
 
 private:
-    void Update(const engine::FrameTime& time) override;
-    void SetState(State state);
-    float duration() const;
-    void Pose();
+    void OnEntered(State state) override;
+    void Pose() override;
+    float duration() const override;
 
-    engine::TimedState<State> m_state{State::INITIAL};
-    float m_delayDuration = 0;
     engine::Ref<engine::CanvasGroup> m_container;
     engine::Ref<ui::ShineEffect> m_shineEffect;
 };

@@ -1,6 +1,5 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimPanelElement.h"
 
-#include "engine/core/NextState.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "ui/animations/Flight.h"
 
@@ -28,26 +27,15 @@ void WeeklyPuzzleClaimPanelElement::Init(ui::CurrencyCounter& counter) {
     Bind(m_icon, "Icon");
     m_iconOrigin = m_icon->object().localPosition();
     m_valueTextOrigin = m_valueText->object().localPosition();
-    SetState(State::INITIAL);
+    Enter(State::INITIAL);
 }
 
 void WeeklyPuzzleClaimPanelElement::Reset(int value) {
     m_value = value;
-    SetState(State::INITIAL);
+    Enter(State::INITIAL);
 }
 
-void WeeklyPuzzleClaimPanelElement::AnimateAppearance(float delay) {
-    m_delayDuration = delay;
-    SetState(delay > 0 ? State::APPEARING_DELAY : State::ICON_APPEARING);
-}
-
-void WeeklyPuzzleClaimPanelElement::AnimateCollection(float delay) {
-    m_delayDuration = delay;
-    SetState(delay > 0 ? State::COLLECTING_DELAY : State::VALUE_MOVING);
-}
-
-void WeeklyPuzzleClaimPanelElement::SetState(State state) {
-    m_state.Enter(state);
+void WeeklyPuzzleClaimPanelElement::OnEntered(State state) {
     m_icon->SetAlpha(state >= State::VALUE_COUNTING && state != State::DONE ? 1 : 0);
     m_valueText->SetAlpha(state >= State::VALUE_COUNTING && state <= State::VALUE_MOVING ? 1 : 0);
     if (state <= State::ICON_APPEARING) {
@@ -61,16 +49,6 @@ void WeeklyPuzzleClaimPanelElement::SetState(State state) {
     } else if (state == State::DONE) {
         m_counter->Animate();
     }
-    Pose();
-}
-
-void WeeklyPuzzleClaimPanelElement::Update(const FrameTime& time) {
-    if (!animating())
-        return;
-    m_state.Advance(time.delta);
-    Pose();
-    if (m_state.Reached(duration()))
-        SetState(NextState(m_state.get()));
 }
 
 float WeeklyPuzzleClaimPanelElement::duration() const {
@@ -79,7 +57,7 @@ float WeeklyPuzzleClaimPanelElement::duration() const {
     case State::VALUE_COUNTING: return VALUE_COUNTING_DURATION;
     case State::VALUE_MOVING: return VALUE_MOVING_DURATION;
     case State::ICON_MOVING: return ICON_FLIGHT.duration;
-    default: return m_delayDuration;
+    default: return delayDuration();
     }
 }
 

@@ -1,44 +1,40 @@
 #pragma once
 
 #include "engine/canvas/Image.h"
-#include "engine/core/TimedState.h"
+#include "meta/weekly/claim/ClaimAnimation.h"
 #include "ui/widgets/CurrencyCounter.h"
 
 namespace meta {
 
 /// The week's reward: a coin, "Icon", pops in and its "Value" counts up; when it is collected, the value slides into
-/// the coin, which flies to the counter.
-class WeeklyPuzzleClaimPanelElement : public engine::Component {
+/// the coin, which flies to the counter. Its states run in this order.
+enum class WeeklyPuzzleClaimPanelElementState {
+    INITIAL,
+    APPEARING_DELAY,
+    ICON_APPEARING,
+    VALUE_COUNTING,
+    IDLE,
+    COLLECTING_DELAY,
+    VALUE_MOVING,
+    ICON_MOVING,
+    DONE
+};
+
+class WeeklyPuzzleClaimPanelElement : public ClaimAnimation<WeeklyPuzzleClaimPanelElementState> {
 public:
-    enum class State {
-        INITIAL,
-        APPEARING_DELAY,
-        ICON_APPEARING,
-        VALUE_COUNTING,
-        IDLE,
-        COLLECTING_DELAY,
-        VALUE_MOVING,
-        ICON_MOVING,
-        DONE
-    };
+    using State = WeeklyPuzzleClaimPanelElementState;
 
     void Init(ui::CurrencyCounter& counter);
     /// Hides it, ready to count up to `value`.
     void Reset(int value);
-    void AnimateAppearance(float delay);
-    void AnimateCollection(float delay);
-    /// Does nothing: the claim is always played in full.
-    void Skip() {}
-    bool animating() const { return !m_state.IsAnyOf(State::INITIAL, State::IDLE, State::DONE); }
+    void AnimateAppearance(float delay) { StartAfter(State::APPEARING_DELAY, delay); }
+    void AnimateCollection(float delay) { StartAfter(State::COLLECTING_DELAY, delay); }
 
 private:
-    void Update(const engine::FrameTime& time) override;
-    void SetState(State state);
-    float duration() const;
-    void Pose();
+    void OnEntered(State state) override;
+    void Pose() override;
+    float duration() const override;
 
-    engine::TimedState<State> m_state{State::INITIAL};
-    float m_delayDuration = 0;
     int m_value = 0;
     engine::Ref<engine::Text> m_valueText;
     engine::Ref<engine::Image> m_icon;
