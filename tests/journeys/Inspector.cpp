@@ -107,17 +107,22 @@ GameSetup Inspector::Dress(GameSetup setup) const {
 }
 
 void Inspector::Inspect(TestGame& game, std::string_view name, double seconds) {
-    Glance(game, name, seconds);
+    TakePicture(game, name, seconds);
     m_seen.insert({game.state().screen, game.state().popup});
     Report(name, FindFlaws(game));
+    Report(name, FindOverlaps(game.runtime().scene().root(), Moment::AT_REST));
 }
 
 void Inspector::Glance(TestGame& game, std::string_view name, double seconds) {
+    TakePicture(game, name, seconds);
+    game.runtime().scene().UpdateLayout();
+    Report(name, FindOverlaps(game.runtime().scene().root(), Moment::UNDER_WAY));
+}
+
+void Inspector::TakePicture(TestGame& game, std::string_view name, double seconds) const {
     game.Wait(seconds);
     if (!m_pictureFolder.empty())
         game.Shot(m_pictureFolder / m_language / fmt::format("{}.png", name));
-    game.runtime().scene().UpdateLayout();
-    Report(name, FindOverlaps(game.runtime().scene().root()));
 }
 
 void Inspector::Report(std::string_view name, const std::vector<std::string>& flaws) {

@@ -23,6 +23,7 @@ public:
     std::vector<std::string> Missed() const;
 
 private:
+    void TakePicture(support::TestGame& game, std::string_view name, double seconds) const;
     /// Fails the test on each flaw not told before.
     void Report(std::string_view name, const std::vector<std::string>& flaws);
 

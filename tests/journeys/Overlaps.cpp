@@ -155,7 +155,7 @@ bool ShowsBeside(const Shown& below, std::span<const Shown> above, const SceneOb
 
 } // namespace
 
-std::vector<std::string> FindOverlaps(SceneObject& top) {
+std::vector<std::string> FindOverlaps(SceneObject& top, Moment moment) {
     const std::vector<Shown> shown = Collect(top);
     std::vector<std::string> flaws;
     for (auto below = shown.begin(); below != shown.end(); ++below) {
@@ -166,7 +166,7 @@ std::vector<std::string> FindOverlaps(SceneObject& top) {
             flaws.push_back(fmt::format("{} is covered by {}", below->object->path(), above->object->path()));
             continue;
         }
-        if (!below->counter || !below->covers)
+        if (moment == Moment::UNDER_WAY || !below->counter || !below->covers)
             continue;
         for (const Shown& other : later) {
             if (other.counter && other.depth > below->depth && ShowsBeside(*below, later, *other.counter)) {
