@@ -70,7 +70,7 @@ void GameScreen::OnInit() {
     m_hintButton->Init(*m_level, *m_freeHintTimer);
     m_freeHintTimer->Init([this] { OnClick("ButtonHint"); });
     m_incorrectSolutionWarning->Init(*m_level);
-    m_levelCompletePanel->Init(m_hud->starCounter(), m_hud->coinCounter());
+    m_levelCompletePanel->Init(m_level->board(), m_hud->starCounter(), m_hud->coinCounter());
     m_giftPanel->Init();
     m_tutorialOverlay->Init();
 }
