@@ -140,7 +140,7 @@ TEST_F(Labels, BreaksIntoLinesAsEvenAsTheirNumberAllows) {
         Text& label = Label(R"("wrap": true, "size": 50)");
         label.SetText(test.text);
         label.object().SetSize({label.PreferredWidth(test.room) + 1, 1000});
-        EXPECT_NEAR(label.worldTextRect().width(), label.PreferredWidth(test.widest), 1) << test.text;
+        EXPECT_NEAR(label.textRect().width(), label.PreferredWidth(test.widest), 1) << test.text;
     }
 }
 

@@ -68,20 +68,16 @@ bool IsDeliberate(const SceneObject& object) {
     return light || object.GetComponent<ui::Confetti>();
 }
 
-/// Where the object draws: a label only where its lines are set, without the room above the capitals and below the
-/// baseline that neighbouring lines may share.
-std::optional<Rect> DrawnRect(const SceneObject& object) {
-    const auto visible = runtime().canvas().VisibleRect(object);
-    if (!visible)
-        return std::nullopt;
+/// Where the object draws, in its own space: a label only where its lines are set, without the room above the capitals
+/// and below the baseline that neighbouring lines may share.
+Rect DrawnPart(const SceneObject& object) {
     const auto* label = dynamic_cast<const Text*>(object.canvasParts().graphic);
     if (!label)
-        return visible;
-    const float leading = LEADING * label->fontSize() * object.worldScale().y;
-    Rect lines = label->worldTextRect();
-    lines.min.y += leading;
-    lines.max.y -= leading;
-    return visible->Intersection(lines);
+        return object.rect();
+    Rect lines = label->textRect();
+    lines.min.y += LEADING * label->fontSize();
+    lines.max.y -= LEADING * label->fontSize();
+    return lines;
 }
 
 struct Shown {
@@ -89,7 +85,10 @@ struct Shown {
     const SceneObject* menu;
     const SceneObject* control;
     const SceneObject* counter;
+    /// In world space, as far as it is not clipped.
     Rect rect;
+    /// In its own space, which may be turned.
+    Rect part;
     /// How many dimmers were drawn before it.
     int depth;
     bool inspected;
@@ -111,10 +110,12 @@ std::vector<Shown> Collect(SceneObject& top) {
         const SceneObject* menu = MenuOf(*object);
         if (!menu || (!drawn && !control))
             continue;
-        const auto rect = drawn ? DrawnRect(*object) : runtime().canvas().VisibleRect(*object);
-        if (!rect || rect->empty())
+        const Rect part = drawn ? DrawnPart(*object) : object->rect();
+        const auto visible = runtime().canvas().VisibleRect(*object);
+        const Rect rect = visible ? visible->Intersection(object->localToWorld().Apply(part)) : Rect{};
+        if (rect.empty())
             continue;
-        shown.push_back({object, menu, ControlOf(*object), Above<ui::CurrencyCounter>(*object), *rect, dimmers,
+        shown.push_back({object, menu, ControlOf(*object), Above<ui::CurrencyCounter>(*object), rect, part, dimmers,
                          label || control, drawn && !IsDeliberate(*object)});
     }
     return shown;
@@ -134,9 +135,18 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return bounds.Contains(inner.min) && bounds.Contains(inner.max);
 }
 
+/// Turned things are compared in the space of the one beneath, where their boxes are not inflated by the turn.
+bool OverlapTurned(const Shown& below, const Shown& above) {
+    const Affine toBelow = below.object->localToWorld().Inverse() * above.object->localToWorld();
+    return Overlap(below.part, toBelow.Apply(above.part));
+}
+
 bool Covers(const Shown& below, const Shown& above) {
-    return above.covers && above.depth == below.depth && above.menu == below.menu && !Related(below, above) &&
-           Overlap(below.rect, above.rect);
+    if (!above.covers || above.depth != below.depth || above.menu != below.menu || Related(below, above) ||
+        !Overlap(below.rect, above.rect))
+        return false;
+    const bool turned = below.object->worldRotation() != 0 || above.object->worldRotation() != 0;
+    return !turned || OverlapTurned(below, above);
 }
 
 /// Whether a counter over a dimmer lets a part of the counter beneath it show at its edge: some part of it lies over

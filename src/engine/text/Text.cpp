@@ -67,8 +67,8 @@ bool Text::overflows() const {
     return arranged().overflows();
 }
 
-Rect Text::worldTextRect() const {
-    return object().localToWorld().Apply(arranged().bounds());
+Rect Text::textRect() const {
+    return arranged().bounds();
 }
 
 bool Text::HasGlyphs(std::string_view characters) const {
