@@ -29,9 +29,11 @@ constexpr std::string_view FORM = R"({"name": "Form", "anchor": "stretch", "Canv
     {"name": "Field", "position": [0, 50], "size": [400, 100],
      "TextInput": {"label": "Typed", "caret": "Caret", "characterLimit": 5},
      "children": [{"name": "Typed", "anchor": "stretch", "Text": {"align": "left"}, "children": [{"name": "Caret"}]}]},
-    {"name": "List", "anchor": "bottom", "size": [400, 400], "RectMask": {}, "ScrollView": {"content": "Rows"},
+    {"name": "List", "anchor": "bottom", "size": [400, 400], "RectMask": {},
+     "ScrollView": {"content": "Rows", "scrollbar": "Thumb"},
      "children": [{"name": "Rows", "anchor": "stretch-top", "size": [0, 4000], "children": [
-        {"name": "Row", "anchor": "top", "position": [0, -200], "size": [400, 100], "Button": {}}]}]}]})";
+        {"name": "Row", "anchor": "top", "position": [0, -200], "size": [400, 100], "Button": {}}]},
+        {"name": "Track", "anchor": "stretch-right", "size": [10, 0], "children": [{"name": "Thumb", "anchor": "stretch"}]}]}]})";
 
 /// Writes down the pointer events it gets.
 class Handle : public Component, public PressHandler, public DragHandler, public HoverHandler {
@@ -209,6 +211,19 @@ TEST_F(Controls, AListTakesADragOverFromItsButtonAndCoasts) {
     // The row is clipped away now, so it cannot be hit.
     Tap("Row");
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(Controls, AListsTrackShowsWhileThereIsMoreThanTheViewHolds) {
+    Send(input::Wheel{At("List"), {0, -1}});
+    Wait(1);
+    SceneObject& track = Get("Track");
+    EXPECT_TRUE(track.active());
+    EXPECT_NEAR(Get("Thumb").worldRect().height(), 40, 0.5);
+    Get("Rows").SetSizeDelta({0, 300});
+    Send(input::Wheel{At("List"), {0, 1}});
+    Wait(1);
+    EXPECT_FALSE(track.active());
+    EXPECT_TRUE(Get("Thumb").active());
 }
 
 TEST_F(Controls, AListSpringsBackAndTheWheelStopsAtItsEnds) {

@@ -127,6 +127,23 @@ TEST_F(Labels, WrapsAtSpacesAndHyphensOnly) {
     EXPECT_EQ(lines("mmm"), 3);
 }
 
+TEST_F(Labels, BreaksIntoLinesAsEvenAsTheirNumberAllows) {
+    struct Case {
+        std::string_view text;
+        /// The label's width is that of this text, and the widest line that of the next.
+        std::string_view room;
+        std::string_view widest;
+    };
+    for (const Case& test : {Case{"mm mm mm mm", "mm mm mm", "mm mm"}, Case{"mm mm mm mm mm", "mm mm mm", "mm mm mm"},
+                             Case{"mm mm", "mm mm mm", "mm mm"}, Case{"mmmm mm m\nm", "mmmm mm m", "mmmm mm m"},
+                             Case{"mmmm mmmm mmmm mmmm mm", "mmmm mmmm mmmm mmmm", "mmmm mmmm mm"}}) {
+        Text& label = Label(R"("wrap": true, "size": 50)");
+        label.SetText(test.text);
+        label.object().SetSize({label.PreferredWidth(test.room) + 1, 1000});
+        EXPECT_NEAR(label.textRect().width(), label.PreferredWidth(test.widest), 1) << test.text;
+    }
+}
+
 TEST_F(Labels, OverflowsOnlyWhenTheSmallestSizeDoesNotFit) {
     Text& label = Label(R"("text": "Notifications", "size": 80, "minSize": 40)");
     const float width = label.preferredWidth();

@@ -77,6 +77,25 @@ TEST_F(Strings, LabelsFollowTheLanguageEvenIfHiddenOrOlderThanTheManager) {
     EXPECT_EQ(m_stage.Get<Text>("Unknown").text(), "kept");
 }
 
+TEST_F(Strings, NumbersAreGroupedAsTheLanguageWritesThem) {
+    Pack(StringManager::PATH, R"({"languages": {
+        "en": {"systemLanguageName": "English", "files": ["n.json"]},
+        "de": {"systemLanguageName": "German", "files": ["n.json"]},
+        "fr": {"systemLanguageName": "French", "files": ["n.json"]}}})");
+    Pack("n.json", R"({"coins": "{0:N0} coins"})");
+    const std::array<const char*, 3> cases[] = {// The device's locale, the language, the text.
+                                                {"en_US", "en", "14,000 coins"},
+                                                {"en_US", "de", "14.000 coins"},
+                                                {"de_DE", "fr", "14\u00a0000 coins"},
+                                                {"de_CH", "de", "14’000 coins"}};
+    auto& strings = Start<StringManager>();
+    for (const auto& [device, language, text] : cases) {
+        Shared<Locale>() = Locale(device);
+        strings.LoadLanguage(language);
+        EXPECT_EQ(Localize("coins", 14000), text) << device << ' ' << language;
+    }
+}
+
 TEST(CompositeFormat, FillsWhatItCanAndLeavesTheRest) {
     const FormatArgument arguments[] = {1234, -7, 2.5, "{0}"};
     const std::pair<const char*, const char*> cases[] = {{"{1} {0} {1}", "-7 1234 -7"},

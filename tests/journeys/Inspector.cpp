@@ -6,6 +6,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
+#include "journeys/Overlaps.h"
 #include "ui/menus/PopupManager.h"
 #include "ui/menus/ScreenManager.h"
 
@@ -106,18 +107,29 @@ GameSetup Inspector::Dress(GameSetup setup) const {
 }
 
 void Inspector::Inspect(TestGame& game, std::string_view name, double seconds) {
-    Glance(game, name, seconds);
+    TakePicture(game, name, seconds);
     m_seen.insert({game.state().screen, game.state().popup});
-    for (const std::string& flaw : FindFlaws(game)) {
-        if (m_flaws.insert(flaw).second)
-            ADD_FAILURE() << name << ": " << flaw;
-    }
+    Report(name, FindFlaws(game));
+    Report(name, FindOverlaps(game.runtime().scene().root(), Moment::AT_REST));
 }
 
 void Inspector::Glance(TestGame& game, std::string_view name, double seconds) {
+    TakePicture(game, name, seconds);
+    game.runtime().scene().UpdateLayout();
+    Report(name, FindOverlaps(game.runtime().scene().root(), Moment::UNDER_WAY));
+}
+
+void Inspector::TakePicture(TestGame& game, std::string_view name, double seconds) const {
     game.Wait(seconds);
     if (!m_pictureFolder.empty())
         game.Shot(m_pictureFolder / m_language / fmt::format("{}.png", name));
+}
+
+void Inspector::Report(std::string_view name, const std::vector<std::string>& flaws) {
+    for (const std::string& flaw : flaws) {
+        if (m_flaws.insert(flaw).second)
+            ADD_FAILURE() << name << ": " << flaw;
+    }
 }
 
 std::vector<std::string> Inspector::Missed() const {

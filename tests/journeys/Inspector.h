@@ -16,12 +16,17 @@ public:
     support::GameSetup Dress(support::GameSetup setup = {}) const;
     /// Lets things come to rest for that many seconds first.
     void Inspect(support::TestGame& game, std::string_view name, double seconds = 0.6);
-    /// Only a picture, of something under way that many seconds from now.
+    /// Only a picture, of something under way that many seconds from now, and whether anything covers what it should
+    /// not.
     void Glance(support::TestGame& game, std::string_view name, double seconds);
     /// The running game's registered screens and popups that have not been inspected.
     std::vector<std::string> Missed() const;
 
 private:
+    void TakePicture(support::TestGame& game, std::string_view name, double seconds) const;
+    /// Fails the test on each flaw not told before.
+    void Report(std::string_view name, const std::vector<std::string>& flaws);
+
     std::string m_language;
     std::filesystem::path m_pictureFolder;
     std::optional<engine::Vec2i> m_window;

@@ -62,7 +62,7 @@ void AcceptThanks(ServicesGame& game) {
 TEST(Store, SellsCoins) {
     ServicesGame game;
     game.Open("store");
-    EXPECT_EQ(game.TextOf("RowCoins2/Name"), "1100 coins");
+    EXPECT_EQ(game.TextOf("RowCoins2/Name"), "1,100 coins");
     EXPECT_THAT(game.TextOf("RowCoins2/Price"), testing::ContainsRegex("1[.,]99"));
     CancelThenBuy(game, "RowCoins2/ButtonBuy");
     AcceptThanks(game);

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/templates/Instantiate.h"
 #include "engine/time/Clock.h"
@@ -278,6 +279,16 @@ TEST_F(Tournament, ThePlayersRowIsPinnedToTheEdgeBeyondWhichItLies) {
                                                                       : '-';
         if (!pins.ends_with(pin))
             pins += pin;
+        if (const SceneObject* pinned =
+                m_game->Find(pin == '^' ? "UserElementTopContainer" : "UserElementBottomContainer")) {
+            const Rect place = pinned->worldRect();
+            const Rect list = m_game->Get("Standings").worldRect();
+            EXPECT_TRUE(list.Contains(place.min) && list.Contains(place.max)) << "it sticks out of the list";
+            for (const auto& row : m_game->Get("ElementContainer").children()) {
+                const auto shown = m_game->runtime().canvas().VisibleRect(*row);
+                EXPECT_FALSE(shown && shown->Intersection(place).height() > 0) << row->name() << " lies under it";
+            }
+        }
         m_game->Drag({540, 600}, {540, 900});
     }
     EXPECT_EQ(pins, "v-^");

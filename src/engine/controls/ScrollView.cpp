@@ -157,7 +157,8 @@ void ScrollView::ShowScrollbar() {
         return;
     const int axis = m_scrolls.y ? 1 : 0;
     const float shown = viewport().size()[axis] / std::max(m_content->size()[axis], 1.0f);
-    m_scrollbar->SetActive(shown < 1);
+    SceneObject& track = *m_scrollbar->parent();
+    (&track == &object() ? *m_scrollbar : track).SetActive(shown < 1);
     const float share = std::clamp(shown, MIN_THUMB_SHARE, 1.0f);
     Vec2 min = m_scrollbar->placement().anchorMin;
     Vec2 max = m_scrollbar->placement().anchorMax;

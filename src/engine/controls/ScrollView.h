@@ -7,7 +7,8 @@ namespace engine {
 
 /// Moves its content behind the content's parent, the viewport, by drag and wheel, with inertia and elastic ends.
 /// Content that is smaller than the viewport rests at the top left. The viewport needs a `RectMask` to clip it.
-/// Template keys: "content", "horizontal" (off by default), "vertical", "scrollbar" (a thumb, moved by its anchors).
+/// Template keys: "content", "horizontal" (off by default), "vertical", "scrollbar" (a thumb, moved by its anchors in
+/// its parent, the track; the track hides while the content fits into the view).
 class ScrollView : public Component, public PressHandler, public DragHandler, public ScrollHandler {
 public:
     SceneObject& content() const { return *m_content; }

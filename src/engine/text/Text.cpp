@@ -67,6 +67,10 @@ bool Text::overflows() const {
     return arranged().overflows();
 }
 
+Rect Text::textRect() const {
+    return arranged().bounds();
+}
+
 bool Text::HasGlyphs(std::string_view characters) const {
     const Fonts& fonts = Shared<Fonts>();
     return std::ranges::all_of(RichText::Plain(characters).runs, [&](const RichText::Run& run) {

@@ -38,6 +38,8 @@ public:
     float preferredHeight() const;
     /// Whether the text leaves the rectangle even at its smallest size.
     bool overflows() const;
+    /// In the object's own space, the rectangle that the set lines take up, which may be much smaller than its own.
+    Rect textRect() const;
     bool HasGlyphs(std::string_view characters) const;
     /// The id of the link under a world point.
     std::optional<std::string> FindLink(Vec2 point) const;

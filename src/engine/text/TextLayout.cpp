@@ -14,6 +14,8 @@ constexpr float LINE_GAP = 0.22f;
 constexpr float TOLERANCE = 0.05f;
 /// In multiples of the font size: small print is hard to hit.
 constexpr float LINK_MARGIN = 0.3f;
+/// In units: how closely the narrowest width for a number of lines is sought.
+constexpr float BALANCE_PRECISION = 0.5f;
 
 bool AllowsBreakAfter(char32_t character) {
     return character == ' ' || character == '-' || character == '/' || character == U'–' || character == U'—';
@@ -30,6 +32,7 @@ float TextLayout::HeightFor(float width, const TextFormat& format) const {
 void TextLayout::Arrange(const Rect& rect, const TextFormat& format) {
     if (!TrySize(format.size, rect.size(), format) && format.minSize && *format.minSize < format.size)
         Shrink(rect.size(), format);
+    Balance(rect.width(), format);
     const Vec2 size = m_block.size * m_fontSize;
     m_bounds = Rect::FromSize(rect.min + (rect.size() - size) * format.align, size);
     m_align = format.align.x;
@@ -67,6 +70,22 @@ void TextLayout::Shrink(Vec2 room, const TextFormat& format) {
         (TrySize(middle, room, format) ? fitting : tooLarge) = middle;
     }
     TrySize(fitting, room, format);
+}
+
+void TextLayout::Balance(float width, const TextFormat& format) {
+    const std::size_t lines = m_block.lines.size();
+    if (!format.wrap || lines < 2 || m_block.cutsWord)
+        return;
+    // Fewer lines never come from a narrower width, so the narrowest that keeps their number can be halved towards.
+    Block trial;
+    float fitting = width;
+    float tooNarrow = 0;
+    while (fitting - tooNarrow > BALANCE_PRECISION) {
+        const float middle = (fitting + tooNarrow) / 2;
+        Break(trial, middle, m_fontSize, format);
+        (trial.lines.size() == lines && !trial.cutsWord ? fitting : tooNarrow) = middle;
+    }
+    Break(m_block, fitting, m_fontSize, format);
 }
 
 void TextLayout::Break(Block& block, float width, float fontSize, const TextFormat& format) const {

@@ -13,7 +13,8 @@ public:
     /// The height that the text needs at its full size, given a width.
     float HeightFor(float width, const TextFormat& format) const;
 
-    /// Must follow a change of the text before anything below is asked.
+    /// Must follow a change of the text before anything below is asked. Wrapped lines are balanced: as many as the
+    /// width needs, made as even as they can be, so that no word is left alone on the last line if it need not be.
     void Arrange(const Rect& rect, const TextFormat& format);
     float fontSize() const { return m_fontSize; }
     /// Also when a word had to be cut in two.
@@ -54,6 +55,7 @@ private:
     void AddLine(Block& block, Line line, float lineSpacing) const;
     bool TrySize(float fontSize, Vec2 room, const TextFormat& format);
     void Shrink(Vec2 room, const TextFormat& format);
+    void Balance(float width, const TextFormat& format);
 
     ShapedText m_text;
     Block m_block;

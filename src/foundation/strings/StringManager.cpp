@@ -65,6 +65,8 @@ bool StringManager::LoadLanguage(std::string id) {
     for (const std::string& path : language->paths)
         ReadStrings(path);
     m_currentLanguageID = std::move(id);
+    const Locale& device = Shared<Locale>();
+    m_locale = device.language() == m_currentLanguageID ? device : Locale(m_currentLanguageID);
     events().OnLanguageChanged.Raise(m_currentLanguageID);
     return true;
 }
@@ -93,7 +95,7 @@ std::optional<std::string> StringManager::Format(std::string_view id, std::span<
     const auto pattern = m_strings.find(id);
     if (id.empty() || pattern == m_strings.end())
         return std::nullopt;
-    return CompositeFormat(pattern->second, arguments, Shared<Locale>());
+    return CompositeFormat(pattern->second, arguments, m_locale);
 }
 
 } // namespace foundation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Locale.h"
 #include "foundation/managers/ManagerBase.h"
 #include "foundation/strings/CompositeFormat.h"
 
@@ -46,6 +47,8 @@ public:
     const std::vector<std::string>& languageIDs() const { return m_languageIDs; }
     std::string defaultLanguageID() const { return m_languageIDs.empty() ? "" : m_languageIDs.front(); }
     const std::string& currentLanguageID() const { return m_currentLanguageID; }
+    /// How the current language writes numbers: the device's way when it speaks that language, else the language's.
+    const engine::Locale& locale() const { return m_locale; }
 
 private:
     std::optional<std::string> Format(std::string_view id, std::span<const FormatArgument> arguments) const;
@@ -56,6 +59,7 @@ private:
     std::vector<std::string> m_languageIDs;
     std::map<std::string, Language, std::less<>> m_languages;
     std::string m_currentLanguageID;
+    engine::Locale m_locale;
     std::map<std::string, std::string, std::less<>> m_strings;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/online/AssetBundleManager.h"
 #include "foundation/profile/Profile.h"
+#include "puzzle/board/Board.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "services/ImageSharingHelper.h"
 #include "services/ads/AdvertisingManager.h"
@@ -30,7 +31,27 @@ bool ShouldOfferAdRemoval() {
            StoreManager::instance().CanPurchase(REMOVE_ADS_PRODUCT_ID);
 }
 
+/// Column by column and within a column row by row, the last cell that is not empty; (0, 0) when all are.
+Vec2i LastOccupiedCell(const BoardProperties& board) {
+    Vec2i last{0, 0};
+    for (int x = 0; x < board.width(); ++x) {
+        for (int y = 0; y < board.height(); ++y) {
+            if (board.GetCell({x, y}) != BoardProperties::EMPTY_CELL)
+                last = {x, y};
+        }
+    }
+    return last;
+}
+
 } // namespace
+
+void LevelCompleteButtons::PlaceShareButton() {
+    const LevelManager& levels = LevelManager::instance();
+    if (!m_board || !levels.hasLevel())
+        return;
+    m_buttonShare->SetWorldPosition(m_board->GetCellPosition(LastOccupiedCell(levels.level()->board)));
+    m_buttonShare->SetScale(m_board->scale() * SHARE_BUTTON_SCALE_FACTOR);
+}
 
 void LevelCompleteButtons::OnCreated() {
     Bind(m_buttonShare, "ButtonShare");
@@ -41,8 +62,10 @@ void LevelCompleteButtons::OnEnabled() {
     m_buttonShare->SetActive(LevelManager::instance().mode() != GameMode::WEEKLY);
     RefreshRemoveAdsButton();
     // The store can be opened over the panel, and it sells ad removal too.
-    ListenWhileEnabled(StoreManager::events().OnPurchaseComplete,
-                       [this](bool, const platform::Product&) { RefreshRemoveAdsButton(); });
+    ListenWhileEnabled(StoreManager::events().OnPurchaseComplete, [this](bool, const platform::Product&) {
+        RefreshRemoveAdsButton();
+        PlaceShareButton();
+    });
 }
 
 void LevelCompleteButtons::RefreshRemoveAdsButton() {
@@ -60,9 +83,11 @@ void LevelCompleteButtons::Share() const {
 
 void LevelCompleteButtons::PurchaseAdRemoval() {
     ReportButton("game", "ButtonRemoveAds");
-    StoreManager::instance().PurchaseBehindOverlay(REMOVE_ADS_PRODUCT_ID, [](bool success) {
-        if (success && !AdvertisingManager::instance().adsEnabled())
-            ui::PopupManager::instance().Show("purchaseFeedback");
+    StoreManager::instance().PurchaseBehindOverlay(REMOVE_ADS_PRODUCT_ID, [this](bool success) {
+        if (!success || AdvertisingManager::instance().adsEnabled())
+            return;
+        PlaceShareButton();
+        ui::PopupManager::instance().Show("purchaseFeedback");
     });
 }
 

@@ -4,9 +4,17 @@
 
 namespace puzzle {
 
-/// The two extras beside the level-complete panel's "ButtonNext": sharing the picture and buying ad removal.
+class Board;
+
+/// The two extras of the level-complete panel's "ButtonNext": sharing the picture, from a button that sits on the
+/// solved board, and buying ad removal.
 class LevelCompleteButtons : public engine::Component {
 public:
+    static constexpr float SHARE_BUTTON_SCALE_FACTOR = 0.778f;
+
+    void Init(const Board& board) { m_board = board; }
+    /// On the last cell of the board's last occupied column, at the board's scale: the board may still be moving.
+    void PlaceShareButton();
     void Share() const;
     void PurchaseAdRemoval();
 
@@ -17,6 +25,7 @@ private:
 
     engine::Ref<engine::SceneObject> m_buttonShare;
     engine::Ref<engine::SceneObject> m_buttonRemoveAds;
+    engine::Ref<const Board> m_board;
 };
 
 } // namespace puzzle

@@ -20,7 +20,7 @@ using namespace engine;
 using namespace foundation;
 using namespace ui;
 
-void LevelCompletePanel::Init(CurrencyCounter& starCounter, CurrencyCounter& coinCounter) {
+void LevelCompletePanel::Init(const Board& board, CurrencyCounter& starCounter, CurrencyCounter& coinCounter) {
     Bind(m_canvasGroup);
     Bind(m_titleAnimation, "Title");
     Bind(m_starAnimation, "StarAnimation");
@@ -31,6 +31,7 @@ void LevelCompletePanel::Init(CurrencyCounter& starCounter, CurrencyCounter& coi
     m_starAnimation->Init(starCounter);
     m_coinRewardAnimation->Init(coinCounter);
     m_offer->Init();
+    m_buttons->Init(board);
     WireButtons();
     Hide();
 }
@@ -52,6 +53,7 @@ void LevelCompletePanel::Show(bool starEarned, bool coinRewardProgress, CloseCal
     m_offer->Prepare({"coinDoubler", value,
                       config.GetAmount("game.coinReward.rewardedVideoMultiplier", 0, Config::MULTIPLIER_CEILING)});
     m_buttons->object().SetActive(false);
+    m_buttons->PlaceShareButton();
     m_canvasGroup->SetAlpha(1);
     SetState(State::TITLE_APPEARING);
 }
@@ -95,6 +97,12 @@ void LevelCompletePanel::Update(const FrameTime& time) {
             Easing::Apply(1.0f, 0.0f, m_state.timer(), m_state.Lookup(STATE_DURATION), EasingType::OUT_CUBIC));
     if (IsStateOver())
         SetState(nextState());
+}
+
+void LevelCompletePanel::LateUpdate(const FrameTime&) {
+    // After the board has moved in this frame.
+    if (m_state.IsAnyOf(State::BUTTONS_APPEARING, State::WAITING_FOR_INPUT_NEXT))
+        m_buttons->PlaceShareButton();
 }
 
 bool LevelCompletePanel::IsStateOver() const {

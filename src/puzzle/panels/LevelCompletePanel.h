@@ -17,6 +17,7 @@ class FadeZoomAnimation;
 namespace puzzle {
 
 class CoinRewardAnimation;
+class Board;
 class LevelCompleteButtons;
 class MultiplierOffer;
 class StarAnimation;
@@ -44,7 +45,7 @@ public:
     /// With whether the completion counted towards the coin reward.
     using CloseCallback = std::function<void(bool)>;
 
-    void Init(ui::CurrencyCounter& starCounter, ui::CurrencyCounter& coinCounter);
+    void Init(const Board& board, ui::CurrencyCounter& starCounter, ui::CurrencyCounter& coinCounter);
     /// A reward that is due is paid here, before anything is animated.
     void Show(bool starEarned, bool coinRewardProgress, CloseCallback closeCallback);
     void Hide() { SetState(State::HIDDEN); }
@@ -57,6 +58,7 @@ private:
                                                0.25f, 0.0f, 0.0f,  0.75f, 0.0f,  0.0f, 0.25f};
 
     void Update(const engine::FrameTime& time) override;
+    void LateUpdate(const engine::FrameTime& time) override;
     void OnButtonClicked(std::string_view name) override;
     bool IsInputEnabled() const override;
     void SetState(State state);

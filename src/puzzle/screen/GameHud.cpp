@@ -27,6 +27,8 @@ void GameHud::Init() {
     Bind(m_coinCounter, "CoinContainer");
     Bind(m_backButton, "ButtonBack");
     Bind(m_controls, "Controls");
+    Bind(m_caption, "Caption");
+    Bind(m_freeHintOffer, "FreeHintTimer");
     Bind(m_victoryGlow, "VictoryGlow");
     Bind(m_confetti, "Confetti");
 }
@@ -79,6 +81,8 @@ void GameHud::Update(const FrameTime& time) {
     m_celebration = Clamp01(m_celebration + (m_celebrating ? 1 : -1) * time.unscaledDelta / CELEBRATION_FADE_DURATION);
     m_controls->SetAlpha(1 - m_celebration);
     m_controls->object().SetActive(m_celebration < 1);
+    const bool offered = m_freeHintOffer->object().activeInHierarchy();
+    m_caption->SetAlpha(offered ? 1 - m_freeHintOffer->alpha() : 1);
     m_victoryGlow->SetAlpha(m_celebration);
     m_victoryGlow->object().SetActive(m_celebration > 0);
     m_confetti->SetAlpha(m_celebrating ? 1 : m_celebration);

@@ -37,6 +37,9 @@ private:
     engine::Ref<ui::CurrencyCounter> m_coinCounter;
     engine::Ref<engine::Button> m_backButton;
     engine::Ref<engine::CanvasGroup> m_controls;
+    engine::Ref<engine::CanvasGroup> m_caption;
+    /// The free hint's offer takes the caption's place while it shows.
+    engine::Ref<engine::CanvasGroup> m_freeHintOffer;
     engine::Ref<engine::CanvasGroup> m_victoryGlow;
     engine::Ref<ui::Confetti> m_confetti;
     bool m_celebrating = false;

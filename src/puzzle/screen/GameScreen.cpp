@@ -70,7 +70,7 @@ void GameScreen::OnInit() {
     m_hintButton->Init(*m_level, *m_freeHintTimer);
     m_freeHintTimer->Init([this] { OnClick("ButtonHint"); });
     m_incorrectSolutionWarning->Init(*m_level);
-    m_levelCompletePanel->Init(m_hud->starCounter(), m_hud->coinCounter());
+    m_levelCompletePanel->Init(m_level->board(), m_hud->starCounter(), m_hud->coinCounter());
     m_giftPanel->Init();
     m_tutorialOverlay->Init();
 }
@@ -150,9 +150,11 @@ void GameScreen::Update(const FrameTime&) {
             EnterNextLevel();
         return;
     case State::LEVEL_ENTERING:
-        if (!m_level->animating())
-            SetState(State::GAME_ON);
-        return;
+        if (m_level->animating())
+            return;
+        // Only now: the tray comes in through the controls' place.
+        m_hud->ShowControls(false);
+        return SetState(State::GAME_ON);
     case State::FADING_OUT:
         if (!Fader::instance().animating())
             OnFadedOut();
@@ -212,7 +214,8 @@ void GameScreen::LoadLevel(bool hidden) {
     const LevelProperties& level = *levels.level();
     m_level->Load(level, {.solved = levels.IsCurrentLevelComplete() && level.tutorial.empty(), .hidden = hidden});
     m_hud->Refresh();
-    m_hud->ShowControls(!hidden);
+    if (!hidden)
+        m_hud->ShowControls(true);
 }
 
 void GameScreen::EnterNextLevel() {

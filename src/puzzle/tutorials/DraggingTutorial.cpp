@@ -73,6 +73,12 @@ void DraggingTutorial::OnPieceRemoved() {
         SetState(State::HAND_DRAGGING_ANIMATION_0);
 }
 
+void TutorialBasicGameplay::Init(Level& level) {
+    Bind(m_text, "TutorialText");
+    m_text->SetAlpha(0);
+    DraggingTutorial::Init(level);
+}
+
 void TutorialBasicGameplay::OnEnabled() {
     DraggingTutorial::OnEnabled();
     ListenWhileEnabled(Level::events().OnReset, [this](const Level&) { SetState(State::HAND_DRAGGING_ANIMATION_0); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Text.h"
 #include "puzzle/tutorials/Tutorial.h"
 
 namespace puzzle {
@@ -37,10 +38,16 @@ private:
     engine::Ref<ui::TweenPosition> m_handAnimation;
 };
 
-/// The very first lesson, which starts over when the level is reset.
+/// The very first lesson, which starts over when the level is reset. Its label stays transparent: the hand alone
+/// teaches, and a line of text would lie on its way.
 class TutorialBasicGameplay : public DraggingTutorial {
+public:
+    void Init(Level& level) override;
+
 private:
     void OnEnabled() override;
+
+    engine::Ref<engine::Text> m_text;
 };
 
 /// The lesson for the first level with a piece that belongs nowhere.

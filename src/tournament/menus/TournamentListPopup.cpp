@@ -16,6 +16,12 @@ namespace {
 
 /// The last place that shows without scrolling.
 constexpr int LAST_RANK_IN_VIEW = 4;
+/// Between a pinned row and the list.
+constexpr float PINNED_ROW_GAP = 12;
+
+float RoomFor(const SceneObject& pinned) {
+    return pinned.active() ? pinned.size().y + PINNED_ROW_GAP : 0;
+}
 
 void OnElementClicked(TournamentListElement&) {
     ui::PopupManager::instance().Show("tournamentNickname");
@@ -74,6 +80,7 @@ void TournamentListPopup::BuildRows() {
         m_userElementBottomContainer->SetActive(player.rank > LAST_RANK_IN_VIEW);
     }
     m_scrollView->SetVerticalPosition(1);
+    MakeRoomForPinnedRows();
 }
 
 void TournamentListPopup::UpdateTimer() {
@@ -90,6 +97,18 @@ void TournamentListPopup::UpdatePinnedRows() {
     const bool above = row.center().y > view.center().y;
     m_userElementTopContainer->SetActive(!inView && above);
     m_userElementBottomContainer->SetActive(!inView && !above);
+    MakeRoomForPinnedRows();
+}
+
+void TournamentListPopup::MakeRoomForPinnedRows() {
+    const Insets room{.top = RoomFor(*m_userElementTopContainer), .bottom = RoomFor(*m_userElementBottomContainer)};
+    if (room == m_pinnedRoom)
+        return;
+    // The content hangs from the viewport's top edge: it moves with that edge unless it is moved back.
+    SceneObject& content = m_scrollView->content();
+    content.SetAnchoredPosition(content.anchoredPosition() + Vec2(0, room.top - m_pinnedRoom.top));
+    m_scrollView->viewport().SetPlacement(Placement::Stretched(room));
+    m_pinnedRoom = room;
 }
 
 } // namespace tournament

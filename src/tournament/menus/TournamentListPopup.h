@@ -7,7 +7,8 @@
 
 namespace tournament {
 
-/// The standings. While the player's row is scrolled out of view, a copy of it is pinned to the nearer edge.
+/// The standings. While the player's row is scrolled out of view, a copy of it is pinned to the nearer edge, and the
+/// list makes room for it there, so that it covers no other row.
 class TournamentListPopup : public ui::Popup {
 private:
     void OnInit() override;
@@ -17,6 +18,7 @@ private:
     void BuildRows();
     void UpdateTimer();
     void UpdatePinnedRows();
+    void MakeRoomForPinnedRows();
 
     engine::Ref<engine::ScrollView> m_scrollView;
     engine::Ref<engine::SceneObject> m_elementContainer;
@@ -27,6 +29,8 @@ private:
     engine::Ref<engine::SceneObject> m_unavailable;
     engine::Ref<ui::CountdownText> m_timerText;
     engine::Ref<engine::Text> m_headerCaption;
+    /// What the list's viewport leaves to the pinned rows.
+    engine::Insets m_pinnedRoom;
 };
 
 } // namespace tournament

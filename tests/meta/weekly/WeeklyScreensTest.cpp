@@ -1,5 +1,8 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Scene.h"
 #include "foundation/strings/StringManager.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
+#include "meta/weekly/album/WeeklyPuzzleAlbumScreen.h"
 #include "platform/notifications/NotificationScheduler.h"
 #include "puzzle/worlds/LevelManager.h"
 #include "support/LogWatch.h"
@@ -163,6 +166,22 @@ TEST(WeeklyAlbum, ListsFinishedWeeksOnceInCatalogueOrderAndFollowsTheLanguage) {
         game.Key("Escape");
         game.WaitUntilWeeklyIsIdle();
     }
+}
+
+TEST(WeeklyAlbum, ANewPictureComesToRestWholeWithNothingOfTheOneBefore) {
+    WeeklyGame game("2027-01-03T09:00:00", {{"2026-W52", 7}, {"2026-W53", 6}});
+    game.OpenWeekly();
+    game.Tap("ButtonPlay");
+    game.WinLevel();
+    support::TapWhenReady(game, "ButtonClaim");
+    game.WaitForScreen("weeklyPuzzleAlbum");
+    const auto& album = game.runtime().scene().root().Get<WeeklyPuzzleAlbumScreen>("Screens/weeklyPuzzleAlbum");
+    game.WaitUntil([&] { return album.state() == WeeklyPuzzleAlbumScreen::State::IDLE; });
+    const Canvas& canvas = game.runtime().canvas();
+    const SceneObject& fresh = game.Get("Polaroid202653");
+    EXPECT_EQ(canvas.VisibleRect(fresh), fresh.worldRect());
+    const auto before = canvas.VisibleRect(game.runtime().scene().root().Get("Polaroid202652"));
+    EXPECT_FALSE(before && before->height() > 0.5f) << before->height();
 }
 
 TEST(WeeklyScreens, BothPayAReminderThatWaitsBehindAnUnreadableOne) {

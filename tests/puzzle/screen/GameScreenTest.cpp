@@ -1,5 +1,7 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
+#include "engine/scene/Scene.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
 #include "puzzle/board/Board.h"
@@ -160,10 +162,26 @@ TEST(GameScreen, TheFreeHintIsOfferedOnceAndItsClockStopsForPopups) {
     game.Wait(2);
     EXPECT_TRUE(game.Find("HintVideoIcon"));
     EXPECT_FALSE(game.Find("HintPrice"));
+    EXPECT_FALSE(game.Find("Caption")) << "the offer takes its place";
     game.Wait(3);
     EXPECT_TRUE(game.Find("HintPrice"));
     game.Wait(2.5);
     EXPECT_FALSE(game.Find("FreeHintTimer"));
+    EXPECT_TRUE(game.Find("Caption"));
+}
+
+TEST(GameScreen, TheNextLevelsTrayComesInBeforeItsControls) {
+    ScreenGame game(1);
+    game.Solve();
+    TapWhenReady(game, "ButtonNext");
+    SceneObject& root = game.runtime().scene().root();
+    const auto& controls = root.Get<CanvasGroup>("Controls");
+    for (int frame = 0; frame < 150; ++frame) {
+        game.Step();
+        const bool shown = controls.alpha() > 0 && controls.object().active();
+        ASSERT_FALSE(shown && root.Get("Palette").worldRect().Overlaps(root.Get("Caption").worldRect())) << frame;
+    }
+    EXPECT_EQ(controls.alpha(), 1);
 }
 
 TEST(GameScreen, NoFreeHintIsOfferedOverAWonLevel) {

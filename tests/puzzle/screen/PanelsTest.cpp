@@ -1,7 +1,10 @@
+#include "puzzle/board/Board.h"
 #include "puzzle/panels/CoinBarStep.h"
 #include "puzzle/panels/GiftPanel.h"
+#include "puzzle/panels/LevelCompleteButtons.h"
 #include "puzzle/panels/LevelCompletePanel.h"
 #include "puzzle/screen/ScreenGame.h"
+#include "puzzle/worlds/LevelManager.h"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +161,35 @@ TEST(LevelCompletePanel, SharesThePictureAndSellsAdRemovalOnceThereAreAds) {
     EXPECT_FALSE(game.Find("ButtonRemoveAds"));
     EXPECT_THAT(game.Reported("uiInteraction", "UIName"),
                 ElementsAre("ButtonShare", "ButtonRemoveAds", "ButtonRemoveAds"));
+}
+
+TEST(LevelCompletePanel, TheShareButtonSitsOnTheBoardsLastCellAndFollowsIt) {
+    ScreenGame game(1, {{"ads.banners.minimumLevel", 0}});
+    game.Solve();
+    game.WaitUntil([&] { return game.CanTap("ButtonShare"); });
+    const BoardProperties& cells = LevelManager::instance().level()->board;
+    Vec2i last{0, 0};
+    for (int x = cells.width() - 1; x >= 0 && last == Vec2i{0, 0}; --x) {
+        for (int y = 0; y < cells.height(); ++y)
+            last = cells.GetCell({x, y}) != BoardProperties::EMPTY_CELL ? Vec2i{x, y} : last;
+    }
+    Board& board = game.the<Board>();
+    const auto onTheBoard = [&] {
+        const SceneObject& share = game.Get("ButtonShare");
+        return glm::distance(share.worldPosition(), board.GetCellPosition(last)) < 0.5f &&
+               std::abs(share.scale().x - board.scale() * LevelCompleteButtons::SHARE_BUTTON_SCALE_FACTOR) < 1e-4f;
+    };
+    EXPECT_TRUE(onTheBoard());
+
+    board.object().SetScale(board.scale() * 0.9f);
+    board.object().SetAnchoredPosition(board.object().anchoredPosition() + Vec2(30, 20));
+    game.Step();
+    EXPECT_TRUE(onTheBoard()) << "it follows the board";
+
+    game.Tap("ButtonRemoveAds");
+    TapWhenReady(game, "ButtonSandboxBuy");
+    game.WaitForPopup("purchaseFeedback");
+    EXPECT_TRUE(onTheBoard()) << "once ads are removed";
 }
 
 TEST(LevelCompletePanel, AdRemovalThatTheStoreRefusesLeavesThePanelUsable) {

@@ -1,3 +1,4 @@
+#include "engine/text/Text.h"
 #include "puzzle/screen/ScreenGame.h"
 #include "puzzle/tutorials/DraggingTutorial.h"
 #include "puzzle/tutorials/TutorialOverlay.h"
@@ -49,6 +50,16 @@ TEST(Tutorials, TheHandFollowsThePlayerForwardAndBack) {
         EXPECT_EQ(state(), State::DONE);
         game.Tap("ButtonReset");
         EXPECT_EQ(state(), basic ? State::HAND_DRAGGING_ANIMATION_0 : State::DONE);
+    }
+}
+
+TEST(Tutorials, TheDraggingLessonsShowNoTextOnTheHandsWay) {
+    for (const auto path : {"Prefabs/Tutorials/Basic", "Prefabs/Tutorials/Decoy"}) {
+        ScreenGame game(3);
+        Tutorial* tutorial = LoadTutorial(game, path);
+        game.Wait(1);
+        for (const Text* label : tutorial->object().GetComponentsInChildren<Text>())
+            EXPECT_EQ(label->alpha(), 0) << path << ": " << label->object().path();
     }
 }
 

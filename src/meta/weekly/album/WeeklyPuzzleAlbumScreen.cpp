@@ -1,5 +1,6 @@
 #include "meta/weekly/album/WeeklyPuzzleAlbumScreen.h"
 
+#include "engine/scene/Scene.h"
 #include "meta/weekly/WeeklyPicture.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
 #include "puzzle/worlds/LevelManager.h"
@@ -33,6 +34,8 @@ void WeeklyPuzzleAlbumScreen::OnInit() {
     Bind(m_scrollRect, "ScrollView");
     Bind(m_elementContainer, "ElementContainer");
     Bind(m_morePuzzlesText, "MorePuzzlesText");
+    Bind(m_layout, "ElementContainer");
+    m_padding = m_layout->padding();
 }
 
 void WeeklyPuzzleAlbumScreen::OnShow(const Params& params) {
@@ -63,7 +66,11 @@ void WeeklyPuzzleAlbumScreen::CreateCards() {
 
 void WeeklyPuzzleAlbumScreen::Update(const FrameTime&) {
     if (m_state == State::INITIAL) {
-        m_scrollRect->SetVerticalPosition(m_animate ? 0 : 1);
+        m_layout->SetPadding(m_padding);
+        if (m_animate)
+            ShowLastCardOnTop();
+        else
+            m_scrollRect->SetVerticalPosition(1);
         Fader::instance().FadeIn();
         m_state = State::FADING_IN;
     } else if (m_state == State::FADING_IN && !Fader::instance().animating()) {
@@ -73,6 +80,19 @@ void WeeklyPuzzleAlbumScreen::Update(const FrameTime&) {
     } else if (m_state == State::IDLE) {
         UpdateIdle();
     }
+}
+
+void WeeklyPuzzleAlbumScreen::ShowLastCardOnTop() {
+    object().scene().UpdateLayout();
+    const SceneObject& content = m_scrollRect->content();
+    const float below = m_elements.back()->object().worldRect().max.y - content.worldRect().min.y;
+    const float room = m_scrollRect->viewport().worldRect().height() - below;
+    if (room > 0) {
+        Insets padding = m_padding;
+        padding.bottom += room / content.worldScale().y;
+        m_layout->SetPadding(padding);
+    }
+    m_scrollRect->SetVerticalPosition(0);
 }
 
 void WeeklyPuzzleAlbumScreen::FinishFadingIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Layout.h"
 #include "engine/controls/ScrollView.h"
 #include "meta/weekly/album/WeeklyPuzzlePolaroid.h"
 #include "ui/menus/MenuScreen.h"
@@ -7,7 +8,7 @@
 namespace meta {
 
 /// The player's finished weekly pictures, in the order of the catalogue. With the parameter "animate" it opens at the
-/// last of them, which then pops in.
+/// last of them, which then pops in at the top of the view, with no part of the one before it in sight.
 class WeeklyPuzzleAlbumScreen : public ui::MenuScreen {
 public:
     enum class State { INITIAL, FADING_IN, IDLE, ANIMATING, FADING_OUT };
@@ -20,6 +21,8 @@ private:
     void OnButtonClicked(std::string_view name) override;
     void Update(const engine::FrameTime& time) override;
     void CreateCards();
+    /// Scrolls to the end, which leaves room enough for the last card to stand at the top.
+    void ShowLastCardOnTop();
     void FinishFadingIn();
     void UpdateIdle();
 
@@ -29,6 +32,9 @@ private:
     engine::Ref<engine::ScrollView> m_scrollRect;
     engine::Ref<engine::SceneObject> m_elementContainer;
     engine::Ref<engine::SceneObject> m_morePuzzlesText;
+    engine::Ref<engine::VerticalLayout> m_layout;
+    /// As the template has it.
+    engine::Insets m_padding;
 };
 
 } // namespace meta

@@ -49,7 +49,7 @@ void StorePopupElement::Configure(Properties& properties) {
 }
 
 void StorePopupElement::ShowCoins(int coins) {
-    m_name->SetText(Localize("store-popup-item-coins-format", std::to_string(coins)));
+    m_name->SetText(Localize("store-popup-item-coins-format", coins));
 }
 
 void StorePopupElement::OnPointerClick(const PointerEvent& event) {
