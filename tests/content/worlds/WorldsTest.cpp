@@ -97,12 +97,22 @@ TEST_F(WorldsTest, BuildsAgainOnlyWhatChanged) {
     EXPECT_EQ(ListFiles(output / "resources/Textures/WorldIcons", ".webp").size(), 1u);
 }
 
+/// A picture with detail everywhere.
+Bytes Checkered() {
+    Bitmap bitmap(64, 64, WHITE);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if ((x / 4 + y / 4) % 2)
+                bitmap.at(x, y) = BLACK;
+    return EncodeWebpLossless(bitmap);
+}
+
 TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     WriteRecipe("pets1");
     WriteRecipe("weekly", ONE_WEEK);
     LevelProperties level;
     level.image.path = "Mine";
-    const Bytes picture = EncodeWebp(Bitmap(8, 8, WHITE), 50);
+    const Bytes picture = Checkered();
     WriteAuthored("Basic/pets1/Level001.json", WriteJson(level.Serialize()));
     WriteAuthored("Basic/pets1/Mine.bytes", picture);
     WriteAuthored("Weekly/2026-W53/ImageThumbnail202653.bytes", picture);
@@ -111,6 +121,8 @@ TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     EXPECT_EQ(OpenPacked("pets1").Read("Mine.bytes"), picture);
     EXPECT_EQ(ReadFile(output / "resources/Levels/Weekly/2026-W53/ImageThumbnail202653.bytes"), picture);
 
+    WriteAuthored("Basic/pets1/Mine.bytes", EncodeWebp(Bitmap(8, 8, WHITE), 50));
+    ExpectFailure("pets1: Level001.json", "piece 0 shows too little of the picture");
     fs::remove(source / "content/levels/Basic/pets1/Mine.bytes");
     ExpectFailure("pets1: Level001.json", "no picture \"Mine\"");
     level.pieces[0].palette = {17, 0};
@@ -135,6 +147,14 @@ TEST_F(WorldsTest, NamesTheRecipeThatIsWrong) {
         WriteRecipe(id, ParseJson(changes));
         ExpectFailure(id + ".json", message);
     }
+}
+
+TEST_F(WorldsTest, RefusesAWorldWhoseSubjectRecursTooOften) {
+    const Json picture{{"subjects", "dog cat"}, {"backdrops", "meadow"}, {"sets", "noto twemoji"}};
+    WriteRecipe("pets1", {{"levels", 8}, {"picture", picture}});
+    BuildWorlds(project);
+    WriteRecipe("pets1", {{"levels", 9}, {"picture", picture}});
+    ExpectFailure("pets1", "3 of 9 pictures show noto/dog, more than one in 4");
 }
 
 TEST_F(WorldsTest, WritesAContactSheetAndNothingElse) {

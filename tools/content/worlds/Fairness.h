@@ -17,11 +17,13 @@ public:
     /// No piece is a blank patch or reaches off the board, and no two have the same shape and nearly the same pixels.
     bool IsFair(std::vector<Cells> pieces) const;
 
+    /// Whether the piece shows too little to tell where it belongs: all its cells must lie on the board.
+    bool IsBlank(const Cells& piece) const;
+
 private:
     const std::vector<engine::Vec3>& GetSamples(engine::Vec2i cell) const {
         return m_samples[cell.x + m_board.width() * cell.y];
     }
-    bool IsBlank(const Cells& piece) const;
     bool AreTwins(const Cells& a, const Cells& b) const;
 
     puzzle::BoardProperties m_board;

@@ -71,6 +71,13 @@ WorldFiles WorldDesigner::Design(const WorldPlan& plan) const {
         for (int index = 0; index < plan.world.levelCount; ++index)
             DesignLevel(plan, index, usedShapes, files);
     }
+    for (auto& [name, bytes] : ReadAuthored(plan))
+        files[name] = std::move(bytes);
+    return files;
+}
+
+WorldFiles WorldDesigner::ReadAuthored(const WorldPlan& plan) const {
+    WorldFiles files;
     const std::filesystem::path authored = GetAuthoredFolder(plan);
     for (const std::filesystem::path& file : ListFiles(authored)) {
         if (file.extension() == ".json" || file.extension() == ".bytes")
@@ -91,12 +98,13 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         level.board = m_shapes.Pick(challenge.cellCount(), usedShapes, random);
         usedShapes.push_back(level.board);
         level.image = FramePicture(level.board);
-        level.image.path = fmt::format("Image{:03}", index + 1);
-        const Bitmap picture = m_composer.Compose(
-            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)});
-        if (CutLevel(level, challenge, picture, random)) {
+        level.image.path = GetGeneratedPictureName(index);
+        // The cut is judged on the picture as the player will see it, after compression has smoothed it.
+        Bytes picture = EncodePicture(m_composer.Compose(
+            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)}));
+        if (CutLevel(level, challenge, DecodeImage(picture), random)) {
             AddLevel(files, level, index);
-            files[GetPictureFileName(level.image.path)] = EncodePicture(picture);
+            files[GetPictureFileName(level.image.path)] = std::move(picture);
             return;
         }
     }
@@ -110,7 +118,9 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
     Random random = MakeRandom(plan.world.id, 0);
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         auto week = FindWeek(plan.world.id, random);
-        const Bitmap picture = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
+        const Bitmap composed = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
+        Bytes encoded = EncodePicture(composed);
+        const Bitmap picture = DecodeImage(encoded);
         // The generator's own pieces take no account of the picture, so each day is cut again.
         const auto cutAgain = [&](LevelProperties& day) {
             return CutLevel(day, GetWeeklyChallenge(static_cast<int>(day.board.GetCells().size())), picture, random);
@@ -120,8 +130,8 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
         WeeklyPuzzleGenerator::SortBySize(*week);
         for (int day = 0; day < std::ssize(*week); ++day)
             AddLevel(files, (*week)[day], day);
-        files[GetPictureFileName(week->front().image.path)] = EncodePicture(picture);
-        files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(picture, THUMBNAIL_SIZE));
+        files[GetPictureFileName(week->front().image.path)] = std::move(encoded);
+        files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(composed, THUMBNAIL_SIZE));
         return;
     }
     throw std::runtime_error("its pictures are too plain to cut into fair pieces");

@@ -4,6 +4,7 @@
 #include "content/core/Stage.h"
 #include "content/worlds/ContactSheet.h"
 #include "content/worlds/LevelCheck.h"
+#include "content/worlds/Variety.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 
@@ -52,11 +53,13 @@ std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, con
         CheckWeek(levels);
         CheckPicture(files, world.weeklyPuzzle->GetThumbnailName());
     }
+    CheckDetail(levels, files);
     return levels;
 }
 
 Paths BuildWorld(const Project& project, const WorldDesigner& designer, const WorldPlan& plan) {
     const WorldProperties& world = plan.world;
+    CheckVariety(plan, designer.composer(), designer.ReadAuthored(plan));
     WorldFiles files = designer.Design(plan);
     ReadCheckedLevels(world, files);
 
@@ -139,6 +142,17 @@ std::size_t BuildWorlds(const Project& project) {
     const std::size_t built = RunStage(project, "worlds", tasks);
     RunStage(project, "catalogs", MakeIndexTasks(project, plans));
     return built;
+}
+
+void PrintCommonestSubjects(const Project& project) {
+    const WorldDesigner designer(project);
+    for (const WorldPlan& plan : ReadPlans(project, designer)) {
+        if (plan.world.weeklyPuzzle)
+            continue;
+        const CommonestSubject commonest = FindCommonestSubject(plan, designer.composer(), designer.ReadAuthored(plan));
+        fmt::print("{:<24} {:>3.0f}%  {}\n", plan.world.id, 100.0 * commonest.pictures / std::max(commonest.of, 1),
+                   commonest.Describe());
+    }
 }
 
 void WriteContactSheets(const Project& project, const std::vector<std::string>& worldIDs) {
