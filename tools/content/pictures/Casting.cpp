@@ -39,25 +39,24 @@ SubjectList Heroes(const ThemeData& theme, const Scene& scene) {
     return heroes;
 }
 
-/// A drawing seen twice is worse than two drawings of one subject, and the drawing just seen is the worst of all,
-/// whatever its set; the set just seen is a little worse than another. A figure that the scene names more than once, in
-/// different poses, comes the more often.
+/// Figures come in proportion to how often the scene names them, in different poses; a figure comes from each set
+/// in turn; the figure just seen is the worst choice of all, and the set just seen a little worse than another.
 const Subject* FreshestHero(const SubjectList& heroes, const std::vector<Cast>& history, const Scene& scene) {
-    constexpr float REPEAT = 12;
-    constexpr float SAME_SET = 3;
+    constexpr float FIGURE_REPEAT = 10;
+    constexpr float SET_REPEAT = 1;
+    constexpr float SAME_SET = 0.5f;
     return *std::ranges::min_element(heroes, {}, [&](const Subject* hero) {
         const auto weight = static_cast<float>(
             std::ranges::count(scene.heroes, hero->figure, [](const Subject* each) { return each->figure; }));
-        const float repeats =
-            static_cast<float>(std::ranges::count_if(
-                history,
-                [&](const Cast& cast) { return cast.set() == hero->set && cast.hero->figure == hero->figure; })) /
-            weight;
         const auto sameFigure = [&](const Cast& cast) { return cast.hero->figure == hero->figure; };
-        const auto sameName = [&](const Cast& cast) { return cast.hero->name == hero->name; };
+        const auto figures = static_cast<float>(std::ranges::count_if(history, sameFigure));
+        const auto inSet = static_cast<float>(std::ranges::count_if(
+            history, [&](const Cast& cast) { return sameFigure(cast) && cast.set() == hero->set; }));
+        const bool justSeen = !history.empty() && sameFigure(history.back());
         const bool sameSet = !history.empty() && history.back().set() == hero->set;
-        return REPEAT * repeats + Staleness(history, sameFigure, &scene) / weight +
-               Staleness(history, sameName, nullptr) + (sameSet ? SAME_SET : 0);
+        const auto sameName = [&](const Cast& cast) { return cast.hero->name == hero->name; };
+        return (justSeen ? 1000.0f : 0.0f) + FIGURE_REPEAT * figures / weight + SET_REPEAT * inSet +
+               Staleness(history, sameName, &scene) / 10 + (sameSet ? SAME_SET : 0);
     });
 }
 

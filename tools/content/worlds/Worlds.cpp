@@ -150,8 +150,18 @@ void PrintCommonestSubjects(const Project& project) {
         if (plan.world.weeklyPuzzle)
             continue;
         const CommonestSubject commonest = FindCommonestSubject(plan, designer.composer(), designer.ReadAuthored(plan));
-        fmt::print("{:<24} {:>3.0f}%  {}\n", plan.world.id, 100.0 * commonest.pictures / std::max(commonest.of, 1),
-                   commonest.Describe());
+        // Then how often each drawing is the subject, whatever its set, the commonest first.
+        std::map<std::string, int> figures;
+        for (const MainSubject& subject : designer.composer().MainSubjects(plan.theme, plan.world.levelCount))
+            ++figures[subject.figure];
+        std::vector<std::pair<std::string, int>> byCount(figures.begin(), figures.end());
+        std::ranges::stable_sort(byCount, std::greater(), &std::pair<std::string, int>::second);
+        std::string counts;
+        for (const auto& [figure, count] : byCount)
+            counts += fmt::format(" {} {},", figure, count);
+        counts.pop_back();
+        fmt::print("{:<24} {:>3.0f}%  {};{}\n", plan.world.id, 100.0 * commonest.pictures / std::max(commonest.of, 1),
+                   commonest.Describe(), counts);
     }
 }
 
