@@ -1,10 +1,12 @@
 #include "content/worlds/Worlds.h"
 
 #include "content/core/Files.h"
+#include "content/worlds/WorldDesigner.h"
 #include "engine/io/Archive.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 #include "puzzle/records/LevelProperties.h"
+#include "puzzle/records/WeeklyPuzzleProperties.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +149,34 @@ TEST_F(WorldsTest, NamesTheRecipeThatIsWrong) {
         WriteRecipe(id, ParseJson(changes));
         ExpectFailure(id + ".json", message);
     }
+}
+
+/// The mean difference between neighbouring pixels at a coarse scale, where grain does not count: how much a picture
+/// shows of shapes rather than colours.
+float Detail(const Bitmap& picture) {
+    const Bitmap bitmap = Resample(picture, Vec2i(32));
+    float sum = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 1; x < bitmap.width; ++x)
+            sum += static_cast<float>(std::abs(bitmap.at(x, y).g - bitmap.at(x - 1, y).g));
+    return sum / static_cast<float>(bitmap.height * (bitmap.width - 1));
+}
+
+TEST_F(WorldsTest, CoversTheDaysToComeWithFrostedGlass) {
+    WriteRecipe("weekly", ONE_WEEK);
+    BuildWorlds(project);
+    const auto resource = [&](const std::string& name) {
+        return DecodeImage(ReadFile(output / "resources" / GetPictureFileName(name)));
+    };
+    const WeeklyPuzzleProperties week{2026, 53, "Levels/Weekly/2026-W53/ImageThumbnail202653"};
+    const Bitmap picture = resource(week.thumbnail);
+    const Bitmap later = resource(week.GetCover(false));
+    const Bitmap next = resource(week.GetCover(true));
+    EXPECT_GT(Detail(picture), 3 * Detail(later));
+    EXPECT_GT(Detail(picture), 3 * Detail(next));
+    // The next day's cover is violet, the later days' blue.
+    const Color32 middle = next.at(128, 128);
+    EXPECT_GT(middle.r, later.at(128, 128).r + 40) << +middle.r;
 }
 
 TEST_F(WorldsTest, RefusesAWorldWhoseSubjectRecursTooOften) {

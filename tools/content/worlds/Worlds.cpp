@@ -5,6 +5,7 @@
 #include "content/worlds/ContactSheet.h"
 #include "content/worlds/LevelCheck.h"
 #include "content/worlds/Variety.h"
+#include "content/worlds/WeeklyCover.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 
@@ -23,6 +24,9 @@ constexpr std::string_view SITE_FOLDER = "site/lumbrix/live";
 constexpr std::string_view ICON_FOLDER = "resources/Textures/WorldIcons";
 constexpr Vec2i ICON_SIZE(208);
 constexpr Rect ICON_SAFE_AREA{Vec2(0.05f), Vec2(0.95f)};
+/// The deep blue of days to come, and the violet of the next one to play.
+constexpr Color32 COVER_LATER{28, 64, 150};
+constexpr Color32 COVER_NEXT{138, 75, 232};
 
 std::vector<WorldPlan> ReadPlans(const Project& project, const WorldDesigner& designer) {
     return PlanWorlds(project.source / "content/worlds", designer.composer());
@@ -70,6 +74,10 @@ Paths BuildWorld(const Project& project, const WorldDesigner& designer, const Wo
     if (const auto& weekly = world.weeklyPuzzle) {
         const auto thumbnail = files.extract(GetPictureFileName(weekly->GetThumbnailName()));
         write(project.output / "resources" / GetPictureFileName(weekly->thumbnail), thumbnail.mapped());
+        const Bitmap picture = DecodeImage(thumbnail.mapped());
+        for (const auto& [next, tint] : {std::pair(false, COVER_LATER), {true, COVER_NEXT}})
+            write(project.output / "resources" / GetPictureFileName(weekly->GetCover(next)),
+                  EncodeWebp(DrawWeeklyCover(picture, tint), 80));
     } else {
         const Bitmap icon = designer.composer().Compose(plan.theme, {.size = ICON_SIZE, .safeArea = ICON_SAFE_AREA});
         write(project.output / ICON_FOLDER / (world.icon + ".webp"), EncodeWebpLossless(icon));
