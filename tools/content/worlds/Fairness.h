@@ -3,6 +3,8 @@
 #include "engine/core/Bitmap.h"
 #include "puzzle/records/LevelProperties.h"
 
+#include <optional>
+
 namespace content {
 
 /// Judges whether a player can tell from the picture where each piece of a board belongs.
@@ -30,5 +32,8 @@ private:
     /// For each cell, the colours (0 to 255) at the same spots in it.
     std::vector<std::vector<engine::Vec3>> m_samples;
 };
+
+/// The first of a level's pieces that lies on its board and shows too little of the picture to be placed, if any.
+std::optional<std::size_t> FindBlankPiece(const puzzle::LevelProperties& level, const engine::Bitmap& picture);
 
 } // namespace content

@@ -50,15 +50,9 @@ void CheckDetail(std::span<const LevelProperties> levels, const WorldFiles& file
         if (picture == pictures.end())
             picture =
                 pictures.emplace(level.image.path, DecodeImage(files.at(GetPictureFileName(level.image.path)))).first;
-        const Fairness fairness(level, picture->second);
-        for (std::size_t index = 0; index < level.pieces.size(); ++index) {
-            const PieceProperties& piece = level.pieces[index];
-            const Fairness::Cells cells = piece.GetCellsAt(piece.board);
-            const bool onBoard = std::ranges::all_of(cells, [&](Vec2i cell) { return level.board.IsPlayable(cell); });
-            if (onBoard && fairness.IsBlank(cells))
-                throw std::runtime_error(fmt::format("{}: piece {} shows too little of the picture to be placed",
-                                                     LevelProperties::GetFileName(level.index), index));
-        }
+        if (const auto blank = FindBlankPiece(level, picture->second))
+            throw std::runtime_error(fmt::format("{}: piece {} shows too little of the picture to be placed",
+                                                 LevelProperties::GetFileName(level.index), *blank));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "content/core/Files.h"
 #include "content/core/Fingerprint.h"
 #include "content/worlds/BoardGeometry.h"
+#include "content/worlds/Fairness.h"
 #include "content/worlds/LevelCutter.h"
 #include "engine/io/ImageCodec.h"
 #include "puzzle/records/WeeklyBoard.h"
@@ -39,6 +40,14 @@ Bytes EncodePicture(const Bitmap& picture) {
     constexpr std::size_t MAX_BYTES = 65'000;
     const Bytes fine = EncodeWebp(picture, 85);
     return fine.size() <= MAX_BYTES ? fine : EncodeWebp(picture, 70);
+}
+
+/// Cuts are judged on the picture as drawn; this judges them again on what the player sees, after compression has
+/// smoothed it.
+bool ShowsEveryPiece(std::span<const LevelProperties> levels, const Bytes& picture) {
+    const Bitmap shown = DecodeImage(picture);
+    return std::ranges::none_of(levels,
+                                [&](const LevelProperties& level) { return FindBlankPiece(level, shown).has_value(); });
 }
 
 void AddLevel(WorldFiles& files, const LevelProperties& level, int index) {
@@ -99,10 +108,12 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         usedShapes.push_back(level.board);
         level.image = FramePicture(level.board);
         level.image.path = GetGeneratedPictureName(index);
-        // The cut is judged on the picture as the player will see it, after compression has smoothed it.
-        Bytes picture = EncodePicture(m_composer.Compose(
-            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)}));
-        if (CutLevel(level, challenge, DecodeImage(picture), random)) {
+        const Bitmap composed = m_composer.Compose(
+            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)});
+        if (!CutLevel(level, challenge, composed, random))
+            continue;
+        Bytes picture = EncodePicture(composed);
+        if (ShowsEveryPiece({&level, 1}, picture)) {
             AddLevel(files, level, index);
             files[GetPictureFileName(level.image.path)] = std::move(picture);
             return;
@@ -118,20 +129,21 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
     Random random = MakeRandom(plan.world.id, 0);
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         auto week = FindWeek(plan.world.id, random);
-        const Bitmap composed = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
-        Bytes encoded = EncodePicture(composed);
-        const Bitmap picture = DecodeImage(encoded);
+        const Bitmap picture = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
         // The generator's own pieces take no account of the picture, so each day is cut again.
         const auto cutAgain = [&](LevelProperties& day) {
             return CutLevel(day, GetWeeklyChallenge(static_cast<int>(day.board.GetCells().size())), picture, random);
         };
         if (!week || !std::ranges::all_of(*week, cutAgain))
             continue;
+        Bytes encoded = EncodePicture(picture);
+        if (!ShowsEveryPiece(*week, encoded))
+            continue;
         WeeklyPuzzleGenerator::SortBySize(*week);
         for (int day = 0; day < std::ssize(*week); ++day)
             AddLevel(files, (*week)[day], day);
         files[GetPictureFileName(week->front().image.path)] = std::move(encoded);
-        files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(composed, THUMBNAIL_SIZE));
+        files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(picture, THUMBNAIL_SIZE));
         return;
     }
     throw std::runtime_error("its pictures are too plain to cut into fair pieces");
