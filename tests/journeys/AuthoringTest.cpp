@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(Authoring, ALevelGoesFromAPictureIntoTheGame) {
-    ChoosePicture(ORANGE);
+    // The builder refuses a level with a blank piece.
+    ChooseCheckeredPicture(ORANGE, 40);
     Tap("ButtonImageLoad");
     Tap("ButtonImageReset");
     const auto& picture = Get("ImageEditor").Require<authoring::ImageEditor>();
@@ -152,7 +153,7 @@ TEST_F(Authoring, AWeekIsImportedCutAndOrderedAndThenPacked) {
 
     OpenPopup("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle");
     EXPECT_EQ(TextOf("WorldDropdown"), "2026 - Week 50 (Dec 7 - Dec 13)");
-    ChoosePicture(ORANGE);
+    ChooseCheckeredPicture(ORANGE, 10);
     Tap("ButtonLoadImage");
     EXPECT_TRUE(showsTheNewPicture());
     EXPECT_EQ(Get("Photo/Image").Require<RawImage>().texture()->size(), Vec2i(400)) << "the picture, not its thumbnail";

@@ -23,6 +23,18 @@ void TestEditor::ChoosePicture(Color32 color, const std::string& name) {
     Choose(checkout / name);
 }
 
+void TestEditor::ChooseCheckeredPicture(Color32 color, int square) {
+    const Color32 darker{static_cast<std::uint8_t>(color.r * 3 / 4), static_cast<std::uint8_t>(color.g * 3 / 4),
+                         static_cast<std::uint8_t>(color.b * 3 / 4), 255};
+    Bitmap picture(400, 400, color);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (((x + square / 2) / square + (y + square / 2) / square) % 2)
+                picture.at(x, y) = darker;
+    WriteFile(checkout / "Picture.png", EncodePng(picture));
+    Choose(checkout / "Picture.png");
+}
+
 void TestEditor::Select(const std::string& dropdown, int option) {
     if (Get(dropdown).Require<Dropdown>().value() == option)
         return;

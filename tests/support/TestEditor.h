@@ -23,6 +23,9 @@ public:
 
     /// Writes a PNG file of one colour, and makes it the file dialog's next answer.
     void ChoosePicture(engine::Color32 color, const std::string& name = "Picture.png");
+    /// A checkerboard of the colour and a darker shade, with squares of that many pixels, so that the pieces of a board
+    /// show detail. Its middle lies in a square of the colour.
+    void ChooseCheckeredPicture(engine::Color32 color, int square);
     /// Taps an option of a drop-down list, unless it is the chosen one.
     void Select(const std::string& dropdown, int option);
     /// Through the level selection.

@@ -17,6 +17,7 @@ struct Options {
     fs::path output;
     int threads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     bool skipWorlds = false;
+    bool subjects = false;
     std::vector<std::string> sheets;
 };
 
@@ -29,6 +30,10 @@ void Build(const Options& options) {
     if (project.output == project.source)
         throw std::runtime_error("the output folder must not be the source folder");
 
+    if (options.subjects) {
+        content::PrintCommonestSubjects(project);
+        return;
+    }
     if (!options.sheets.empty()) {
         content::WriteContactSheets(project, options.sheets);
         return;
@@ -51,6 +56,8 @@ int main(int argc, char** argv) {
                            "Receives resources/ and site/ (default: build in the checkout)");
     commandLine.add_option("--threads", options.threads, "Default: one per core")->check(CLI::Range(1, 1024));
     commandLine.add_flag("--skip-worlds", options.skipWorlds, "Leave the worlds and their catalogues as they are");
+    commandLine.add_flag("--subjects", options.subjects,
+                         "Only print how many pictures of each world show its commonest main subject");
     commandLine.add_option("--sheet", options.sheets, "Only write contact sheets of these worlds, to sheets/")
         ->type_name("WORLD");
     try {

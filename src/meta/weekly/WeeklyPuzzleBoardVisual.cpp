@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/resources/Resources.h"
 #include "foundation/online/AssetBundleManager.h"
+#include "meta/weekly/WeeklyPatterns.h"
 #include "meta/weekly/WeeklyPicture.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
 #include "meta/weekly/WeeklyPuzzlePieceVisual.h"
@@ -73,8 +74,9 @@ void WeeklyPuzzleBoardVisual::CreatePieces() {
     // The levels' own copy of the picture is sharper than the thumbnail.
     auto picture = levels.empty() ? nullptr : AssetBundleManager::instance().LoadImage(levels.front().image.path);
     m_imageMaterial->SetTexture("_MainTex", picture ? picture : LoadWeeklyThumbnail(m_world));
+    const auto covers = WeeklyPatterns::ForWeek(m_world);
     for (const LevelProperties& level : levels)
-        m_pieces.emplace_back(WeeklyPuzzlePieceVisual::Create(object(), level, m_imageMaterial, m_editorMode));
+        m_pieces.emplace_back(WeeklyPuzzlePieceVisual::Create(object(), level, m_imageMaterial, covers, m_editorMode));
 }
 
 void WeeklyPuzzleBoardVisual::Refresh() {

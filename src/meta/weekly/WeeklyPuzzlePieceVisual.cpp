@@ -41,10 +41,12 @@ BorderStyle EditorBorder(int index) {
 } // namespace
 
 WeeklyPuzzlePieceVisual& WeeklyPuzzlePieceVisual::Create(SceneObject& board, const LevelProperties& level,
-                                                         std::shared_ptr<Material> imageMaterial, bool editorMode) {
+                                                         std::shared_ptr<Material> imageMaterial,
+                                                         std::shared_ptr<const WeeklyPatterns> covers,
+                                                         bool editorMode) {
     SceneObject& object = board.CreateChild(fmt::format("WeeklyPuzzlePieceVisual{}", level.index));
     auto& piece = object.AddComponent<WeeklyPuzzlePieceVisual>();
-    piece.Init(level, std::move(imageMaterial), editorMode);
+    piece.Init(level, std::move(imageMaterial), std::move(covers), editorMode);
     return piece;
 }
 
@@ -53,8 +55,10 @@ Rect WeeklyPuzzlePieceVisual::GetBounds(const LevelProperties& level) {
 }
 
 void WeeklyPuzzlePieceVisual::Init(const LevelProperties& level, std::shared_ptr<Material> imageMaterial,
-                                   bool editorMode) {
+                                   std::shared_ptr<const WeeklyPatterns> covers, bool editorMode) {
     m_index = level.index;
+    m_covers = std::move(covers);
+    m_editorMode = editorMode;
     m_completeMaterial = std::move(imageMaterial);
     m_revealFadeOutMaterial = runtime().resources().CreateMaterial("Additive");
     m_revealFadeOutMaterial->SetTexture(MAIN_TEXTURE, m_completeMaterial->textures().find(MAIN_TEXTURE)->second);
@@ -74,8 +78,11 @@ void WeeklyPuzzlePieceVisual::Init(const LevelProperties& level, std::shared_ptr
     m_visual->object().SetLocalPosition(firstCell - middle);
     m_glowVisual->object().SetLocalPosition(firstCell - middle);
 
-    if (editorMode && shape.tileOffsets.size() > 1)
-        Instantiate<Text>("Prefabs/Weekly/RegionNumber", object()).SetText(std::to_string(m_index + 1));
+    if (shape.tileOffsets.size() > 1) {
+        Text& number = Instantiate<Text>("Prefabs/Weekly/RegionNumber", object());
+        number.SetText(std::to_string(m_index + 1));
+        m_number = &number.object();
+    }
 }
 
 void WeeklyPuzzlePieceVisual::Refresh(int daysSolved, int today) {
@@ -117,6 +124,10 @@ void WeeklyPuzzlePieceVisual::SkipAnimation() {
 void WeeklyPuzzlePieceVisual::SetState(State state) {
     m_state.Enter(state);
     m_visual->object().SetActive(state != State::HIDDEN);
+    if (m_number)
+        m_number->SetActive(
+            m_editorMode || state == State::POTENTIAL || state == State::ACTIVE ||
+            m_state.IsAnyOf(State::ACTIVATE_ANIMATION_DELAY, State::ACTIVATE_ANIMATION, State::REVEAL_ANIMATION_DELAY));
     m_visual->SetMaterial(GetMaterial());
     m_visual->SetBorderAlpha(state == State::COMPLETE ? 0 : 1);
     m_glowVisual->object().SetActive(
@@ -129,7 +140,7 @@ void WeeklyPuzzlePieceVisual::SetState(State state) {
 }
 
 std::shared_ptr<Material> WeeklyPuzzlePieceVisual::GetMaterial() const {
-    const auto& patterns = Shared<WeeklyPatterns>();
+    const WeeklyPatterns& patterns = *m_covers;
     if (m_state == State::POTENTIAL)
         return patterns.potential;
     if (m_state.IsAnyOf(State::ACTIVE, State::ACTIVATE_ANIMATION_DELAY, State::ACTIVATE_ANIMATION))

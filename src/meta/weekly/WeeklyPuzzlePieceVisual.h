@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/core/TimedState.h"
+#include "meta/weekly/WeeklyPatterns.h"
 #include "puzzle/mesh/PieceVisual.h"
 #include "puzzle/records/LevelProperties.h"
 
 namespace meta {
 
-/// One day's region of the weekly board: covered by a pattern until its level is won, when it flares up and settles
-/// into its part of the picture.
+/// One day's region of the weekly board: covered by frosted glass with the day's number until its level is won, when
+/// it flares up and settles into its part of the picture.
 class WeeklyPuzzlePieceVisual : public engine::Component {
 public:
     enum class State {
@@ -27,7 +28,8 @@ public:
 
     /// A region in editor mode shows the picture and its number, and takes no states.
     static WeeklyPuzzlePieceVisual& Create(engine::SceneObject& board, const puzzle::LevelProperties& level,
-                                           std::shared_ptr<engine::Material> imageMaterial, bool editorMode);
+                                           std::shared_ptr<engine::Material> imageMaterial,
+                                           std::shared_ptr<const WeeklyPatterns> covers, bool editorMode);
     /// The box around the level's cells, in the board's space.
     static engine::Rect GetBounds(const puzzle::LevelProperties& level);
 
@@ -46,7 +48,8 @@ public:
     bool animating() const { return m_state.get() >= State::REVEAL_ANIMATION_DELAY; }
 
 private:
-    void Init(const puzzle::LevelProperties& level, std::shared_ptr<engine::Material> imageMaterial, bool editorMode);
+    void Init(const puzzle::LevelProperties& level, std::shared_ptr<engine::Material> imageMaterial,
+              std::shared_ptr<const WeeklyPatterns> covers, bool editorMode);
     void Update(const engine::FrameTime& time) override;
     void StartAfter(float delay, State waiting, State moving);
     std::shared_ptr<engine::Material> GetMaterial() const;
@@ -61,6 +64,10 @@ private:
     engine::Ref<puzzle::PieceVisual> m_glowVisual;
     std::shared_ptr<engine::Material> m_completeMaterial;
     std::shared_ptr<engine::Material> m_revealFadeOutMaterial;
+    std::shared_ptr<const WeeklyPatterns> m_covers;
+    /// The day's number, shown while it is covered.
+    engine::Ref<engine::SceneObject> m_number;
+    bool m_editorMode = false;
 };
 
 } // namespace meta

@@ -18,6 +18,8 @@ struct WeeklyPuzzleProperties {
 
     /// The thumbnail's name in the world's source folder, less its extension.
     std::string GetThumbnailName() const;
+    /// The packed resource that covers the days still to come: frosted, for the next day to play if `next`.
+    std::string GetCover(bool next) const { return thumbnail + (next ? "CoverNext" : "CoverLater"); }
 
     bool operator==(const WeeklyPuzzleProperties&) const = default;
 };

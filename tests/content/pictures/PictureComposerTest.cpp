@@ -45,6 +45,7 @@ TEST_F(PictureComposerTest, NamesWhatIsWrongWithATheme) {
         {R"({"subjects": "dog", "backdrops": "meadow", "weeks": [40, 10]})", "no scene for week 11"},
         {R"({"subjects": "dog", "backdrops": "meadow", "zoom": "far"})", "number"},
         {R"({"subjects": "dog"})", "no backdrops"},
+        {R"({"subjects": "dog", "backdrops": "meadow", "sets": "emoji"})", "unknown picture set \"emoji\""},
         {"null", "expected an object"},
     };
     for (const auto& bad : cases)
@@ -67,12 +68,30 @@ TEST_F(PictureComposerTest, NeighboringLevelsOfEveryWorldDifferAtAGlance) {
         Cast previous = CastLevel(*theme, 0);
         for (int level = 1; level < 25; ++level) {
             const Cast cast = CastLevel(*theme, level);
-            const int changes = (cast.scene->backdrop != previous.scene->backdrop) + (cast.hero != previous.hero) +
-                                (cast.palette != previous.palette);
+            const int changes = (cast.scene->backdrop != previous.scene->backdrop) +
+                                (cast.hero->figure != previous.hero->figure) + (cast.palette != previous.palette);
             EXPECT_GE(changes, 2) << file.stem() << " level " << level;
             previous = cast;
         }
     }
+}
+
+TEST_F(PictureComposerTest, CountsPosesOfOneDrawingAsOneSubjectAndDealsItFromEverySet) {
+    std::map<MainSubject, int> counts;
+    for (const MainSubject& subject :
+         composer.MainSubjects(Theme(R"({"subjects": "apple-hedgehog hedgehog autumn-hedgehog",
+        "backdrops": "meadow forest"})"),
+                               24))
+        ++counts[subject];
+    const std::map<MainSubject, int> even{{{"fluent-emoji", "hedgehog"}, 6},
+                                          {{"fluent-emoji-flat", "hedgehog"}, 6},
+                                          {{"noto", "hedgehog"}, 6},
+                                          {{"twemoji", "hedgehog"}, 6}};
+    EXPECT_EQ(counts, even);
+
+    const auto twemoji =
+        composer.MainSubjects(Theme(R"({"subjects": "lion", "backdrops": "savanna", "sets": "twemoji"})"), 3);
+    EXPECT_EQ(twemoji, std::vector<MainSubject>(3, {"twemoji", "lion"}));
 }
 
 TEST_F(PictureComposerTest, PixelsDependOnTheRequestAloneNotOnThreadsOrWhatWasDrawnBefore) {

@@ -1,10 +1,12 @@
 #include "content/worlds/Worlds.h"
 
 #include "content/core/Files.h"
+#include "content/worlds/WorldDesigner.h"
 #include "engine/io/Archive.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 #include "puzzle/records/LevelProperties.h"
+#include "puzzle/records/WeeklyPuzzleProperties.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -97,12 +99,22 @@ TEST_F(WorldsTest, BuildsAgainOnlyWhatChanged) {
     EXPECT_EQ(ListFiles(output / "resources/Textures/WorldIcons", ".webp").size(), 1u);
 }
 
+/// A picture with detail everywhere.
+Bytes Checkered() {
+    Bitmap bitmap(64, 64, WHITE);
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if ((x / 4 + y / 4) % 2)
+                bitmap.at(x, y) = BLACK;
+    return EncodeWebpLossless(bitmap);
+}
+
 TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     WriteRecipe("pets1");
     WriteRecipe("weekly", ONE_WEEK);
     LevelProperties level;
     level.image.path = "Mine";
-    const Bytes picture = EncodeWebp(Bitmap(8, 8, WHITE), 50);
+    const Bytes picture = Checkered();
     WriteAuthored("Basic/pets1/Level001.json", WriteJson(level.Serialize()));
     WriteAuthored("Basic/pets1/Mine.bytes", picture);
     WriteAuthored("Weekly/2026-W53/ImageThumbnail202653.bytes", picture);
@@ -111,6 +123,8 @@ TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     EXPECT_EQ(OpenPacked("pets1").Read("Mine.bytes"), picture);
     EXPECT_EQ(ReadFile(output / "resources/Levels/Weekly/2026-W53/ImageThumbnail202653.bytes"), picture);
 
+    WriteAuthored("Basic/pets1/Mine.bytes", EncodeWebp(Bitmap(8, 8, WHITE), 50));
+    ExpectFailure("pets1: Level001.json", "piece 0 shows too little of the picture");
     fs::remove(source / "content/levels/Basic/pets1/Mine.bytes");
     ExpectFailure("pets1: Level001.json", "no picture \"Mine\"");
     level.pieces[0].palette = {17, 0};
@@ -135,6 +149,42 @@ TEST_F(WorldsTest, NamesTheRecipeThatIsWrong) {
         WriteRecipe(id, ParseJson(changes));
         ExpectFailure(id + ".json", message);
     }
+}
+
+/// The mean difference between neighbouring pixels at a coarse scale, where grain does not count: how much a picture
+/// shows of shapes rather than colours.
+float Detail(const Bitmap& picture) {
+    const Bitmap bitmap = Resample(picture, Vec2i(32));
+    float sum = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 1; x < bitmap.width; ++x)
+            sum += static_cast<float>(std::abs(bitmap.at(x, y).g - bitmap.at(x - 1, y).g));
+    return sum / static_cast<float>(bitmap.height * (bitmap.width - 1));
+}
+
+TEST_F(WorldsTest, CoversTheDaysToComeWithFrostedGlass) {
+    WriteRecipe("weekly", ONE_WEEK);
+    BuildWorlds(project);
+    const auto resource = [&](const std::string& name) {
+        return DecodeImage(ReadFile(output / "resources" / GetPictureFileName(name)));
+    };
+    const WeeklyPuzzleProperties week{2026, 53, "Levels/Weekly/2026-W53/ImageThumbnail202653"};
+    const Bitmap picture = resource(week.thumbnail);
+    const Bitmap later = resource(week.GetCover(false));
+    const Bitmap next = resource(week.GetCover(true));
+    EXPECT_GT(Detail(picture), 3 * Detail(later));
+    EXPECT_GT(Detail(picture), 3 * Detail(next));
+    // The next day's cover is violet, the later days' blue.
+    const Color32 middle = next.at(128, 128);
+    EXPECT_GT(middle.r, later.at(128, 128).r + 40) << +middle.r;
+}
+
+TEST_F(WorldsTest, RefusesAWorldWhoseSubjectRecursTooOften) {
+    const Json picture{{"subjects", "dog cat"}, {"backdrops", "meadow"}, {"sets", "noto twemoji"}};
+    WriteRecipe("pets1", {{"levels", 8}, {"picture", picture}});
+    BuildWorlds(project);
+    WriteRecipe("pets1", {{"levels", 9}, {"picture", picture}});
+    ExpectFailure("pets1", "3 of 9 pictures show noto/dog, more than one in 4");
 }
 
 TEST_F(WorldsTest, WritesAContactSheetAndNothingElse) {

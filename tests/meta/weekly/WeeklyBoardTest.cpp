@@ -5,6 +5,7 @@
 #include "meta/weekly/WeeklyPuzzlePieceVisual.h"
 #include "support/WeeklyGame.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace meta {
@@ -67,11 +68,22 @@ TEST(WeeklyBoard, RevealsARegionAndThenActivatesTheNext) {
     game.Wait(0.35);
     EXPECT_EQ(game.regions(), "RRAp...");
 
+    // A covered day shows its number; a revealed one and one still to come show none.
+    const auto numbers = [&] {
+        std::string shown;
+        for (int day = 0; day < WeeklyBoard::LEVELS_PER_WEEK; ++day)
+            shown += game.Find(fmt::format("WeeklyPuzzlePieceVisual{}/Text", day)) ? '#' : '.';
+        return shown;
+    };
+    EXPECT_EQ(numbers(), "..##...");
+    EXPECT_EQ(game.TextOf("WeeklyPuzzlePieceVisual2/Text"), "3");
+
     game.board().AnimateReveal(2, true, 0.5f);
     game.board().AnimateReveal(6, true, 0);
     game.board().AnimateReveal(7, true, 0);
     game.board().SkipAnimation();
     EXPECT_EQ(game.regions(), "RRRA..R");
+    EXPECT_EQ(numbers(), "...#...");
 }
 
 TEST(WeeklyBoard, RebuildsOnlyWhenForcedAndNumbersItsRegionsForTheEditor) {

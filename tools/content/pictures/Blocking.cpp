@@ -11,6 +11,8 @@ namespace {
 constexpr int PLACES_TRIED = 24;
 constexpr float SMALLEST_HERO = 30;
 constexpr float HAT_HEADROOM = 0.84f;
+/// The size of the largest subject that comes with others of its kind.
+constexpr float LARGEST_KIN = 6;
 
 Footing FootingIn(Habitat habitat) {
     switch (habitat) {
@@ -24,13 +26,18 @@ Footing FootingIn(Habitat habitat) {
     return Footing::AIR;
 }
 
+float Zoom(const Cast& cast) {
+    return cast.scene->zoom * cast.shot->zoom;
+}
+
 Figure Dress(Composition& picture, const Subject& subject, const Zone& zone) {
     const Scene& scene = *picture.cast().scene;
     Figure figure = picture.MakeFigure(subject, FootingIn(zone.habitat));
     figure.look.lit /= 3;
-    figure.cover = scene.cover;
+    if (scene.cover)
+        figure.cover = &picture.Drawn(*scene.cover);
     if (subject.head && !scene.hats.empty())
-        figure.hat = Pick(scene.hats, picture.random());
+        figure.hat = &picture.Drawn(*Pick(scene.hats, picture.random()));
     if (!figure.onFeet())
         figure.turn = picture.random().Range(-12.0f, 12.0f);
     return figure;
@@ -42,7 +49,7 @@ Figure BlockHero(Composition& picture, const Rect& safeArea) {
     Figure hero = Dress(picture, *cast.hero, zone);
     // A long, low subject needs more width to have the same presence as a square one.
     const Vec2 shape = hero.extent() / hero.size;
-    hero.size = zone.heroSize.Draw(picture.random()) * cast.scene->zoom / std::pow(shape.x * shape.y, 0.2f);
+    hero.size = zone.heroSize.Draw(picture.random()) * Zoom(cast) / std::pow(shape.x * shape.y, 0.2f);
 
     const float wantedY = hero.onFeet() ? std::min(zone.heroY.Draw(picture.random()), safeArea.max.y)
                                         : safeArea.center().y + picture.random().Range(-4.0f, 2.0f);
@@ -56,12 +63,12 @@ Figure BlockHero(Composition& picture, const Rect& safeArea) {
     return hero;
 }
 
-void BlockFriend(Composition& picture, const Subject& subject) {
+void BlockFriend(Composition& picture, const Subject& subject, float scale) {
     const Figure hero = picture.hero();
     const Zone& zone = *picture.cast().scene->backdrop->ZoneFor(subject);
     Figure figure = Dress(picture, subject, zone);
     const float size =
-        zone.heroSize.low * 0.52f * std::clamp(std::sqrt(subject.size / hero.subject->size), 0.55f, 1.2f);
+        scale * zone.heroSize.low * 0.52f * std::clamp(std::sqrt(subject.size / hero.subject->size), 0.55f, 1.2f);
     std::optional<Figure> best;
     float bestScore = 0;
     for (int attempt = 0; attempt < PLACES_TRIED; ++attempt) {
@@ -92,10 +99,17 @@ void BlockFeatured(Composition& picture, const Rect& safeArea) {
 
     SubjectList friends = scene.friends;
     foundation::Utils::Shuffle(friends, picture.random());
-    std::ranges::stable_partition(friends, [&](const Subject* each) { return each != picture.cast().hero; });
-    const long count = std::lround(scene.backdrop->friendCount.Draw(picture.random()) / (scene.zoom * scene.zoom));
+    std::ranges::stable_partition(friends,
+                                  [&](const Subject* each) { return each->name != picture.cast().hero->name; });
+    const Shot& shot = *picture.cast().shot;
+    // A pair of horses is a scene; a pair of towers is a mistake.
+    const int kin = picture.cast().hero->size <= LARGEST_KIN ? shot.kin : 0;
+    for (int i = 0; i < kin; ++i)
+        BlockFriend(picture, *picture.cast().hero, shot.kinSize);
+    const float zoom = Zoom(picture.cast());
+    const long count = std::lround(scene.backdrop->friendCount.Draw(picture.random()) / (zoom * zoom)) - kin;
     for (long i = 0; i < count && !friends.empty(); ++i)
-        BlockFriend(picture, *friends[static_cast<std::size_t>(i) % friends.size()]);
+        BlockFriend(picture, *friends[static_cast<std::size_t>(i) % friends.size()], 1);
 }
 
 } // namespace content

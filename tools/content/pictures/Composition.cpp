@@ -41,8 +41,13 @@ FigurePainter& Composition::painter() {
     return m_painter;
 }
 
-Figure Composition::MakeFigure(const Subject& subject, Footing footing) {
+const Subject& Composition::Drawn(const Subject& subject) const {
+    return m_subjects.InSet(subject, m_cast.set());
+}
+
+Figure Composition::MakeFigure(const Subject& anySet, Footing footing) {
     const std::vector<float> hues{0, 0, 40, 130, 205, 255, 315};
+    const Subject& subject = Drawn(anySet);
     Figure figure;
     figure.subject = &subject;
     figure.bounds = m_subjects.Bounds(subject);

@@ -28,7 +28,10 @@ public:
     Canvas& canvas();
     FigurePainter& painter();
 
-    /// A figure of the subject, facing either way, in one of its coats or hues.
+    /// The subject as the picture's set draws it.
+    const Subject& Drawn(const Subject& subject) const;
+
+    /// A figure of the subject, drawn from the picture's set, facing either way, in one of its coats or hues.
     Figure MakeFigure(const Subject& subject, Footing footing);
 
     /// Keeps room for the hero (first) or a friend; they appear at `EnterFeatured`.

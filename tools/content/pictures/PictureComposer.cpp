@@ -6,12 +6,17 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 namespace content {
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The picture sets that subjects are drawn from, the usual one first.
+constexpr std::array PICTURE_SETS{"noto", "fluent-emoji-flat", "fluent-emoji", "twemoji"};
 
 /// Hands a file's text to `read`, and puts the file's name before any error.
 template <typename Read>
@@ -28,7 +33,7 @@ auto Load(const fs::path& file, Read read) {
 
 struct PictureComposer::Library {
     explicit Library(const fs::path& content)
-        : folder(content / "backdrops"), icons(content / "node_modules/@iconify-json/noto/icons.json"), art(icons),
+        : folder(content / "backdrops"), icons(LoadSets(content)), art(ListSets(icons)),
           palettes(Load(folder / "palettes.json", [](const auto& text) { return ParsePalettes(ParseJson(text)); })),
           subjects(art, Lookup(palettes, "day", "palette")) {
         for (const fs::path& file : ListFiles(folder / "art", ".svg"))
@@ -41,8 +46,22 @@ struct PictureComposer::Library {
         fingerprint.AddFolder(folder);
     }
 
+    static std::deque<std::pair<std::string, IconSet>> LoadSets(const fs::path& content) {
+        std::deque<std::pair<std::string, IconSet>> sets;
+        for (const char* name : PICTURE_SETS)
+            sets.emplace_back(name, content / "node_modules/@iconify-json" / name / "icons.json");
+        return sets;
+    }
+
+    static ArtSet::IconSets ListSets(const std::deque<std::pair<std::string, IconSet>>& sets) {
+        ArtSet::IconSets list;
+        for (const auto& [name, set] : sets)
+            list.emplace_back(name, &set);
+        return list;
+    }
+
     fs::path folder;
-    IconSet icons;
+    std::deque<std::pair<std::string, IconSet>> icons;
     ArtSet art;
     Palettes palettes;
     Subjects subjects;
@@ -76,6 +95,13 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();
     return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
+}
+
+std::vector<MainSubject> PictureComposer::MainSubjects(const PictureTheme& theme, int levelCount) const {
+    std::vector<MainSubject> subjects;
+    for (const Cast& cast : CastLevels(*theme, levelCount))
+        subjects.push_back({m_library->icons[static_cast<std::size_t>(cast.set())].first, cast.hero->figure});
+    return subjects;
 }
 
 std::string PictureComposer::Fingerprint(const PictureTheme& theme) const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -28,6 +29,15 @@ struct PictureRequest {
     engine::Rect safeArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
 };
 
+/// The drawing that a picture is about, and the set it is drawn from: the same in another place, size or hue is the
+/// same subject to a player.
+struct MainSubject {
+    std::string set;
+    std::string figure;
+
+    auto operator<=>(const MainSubject&) const = default;
+};
+
 /// Draws the puzzles' pictures: a backdrop of our own with subjects of the picture set placed in it.
 /// Every operation may be called from any thread, and the same request always gives the same pixels.
 class PictureComposer {
@@ -41,6 +51,9 @@ public:
 
     /// An opaque picture.
     engine::Bitmap Compose(const PictureTheme& theme, const PictureRequest& request) const;
+
+    /// What the pictures of levels 0 to `levelCount - 1` show, without drawing them.
+    std::vector<MainSubject> MainSubjects(const PictureTheme& theme, int levelCount) const;
 
     /// Changes whenever the theme, or any data that its pictures are drawn from, changes.
     std::string Fingerprint(const PictureTheme& theme) const;

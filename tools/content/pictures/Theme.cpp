@@ -18,6 +18,11 @@ void ReadSettings(Fields& fields, const Stock& stock, Scene& scene) {
         scene.cover = stock.subjects.Find({fields.Text("cover")}).front();
     if (fields.Has("finish"))
         scene.finish = FindFinish(fields.Text("finish"));
+    if (fields.Has("sets")) {
+        scene.sets.clear();
+        for (const std::string& name : fields.Words("sets"))
+            scene.sets.push_back(stock.art.FindSet(name));
+    }
     scene.weeks = fields.Range("weeks", scene.weeks);
     scene.zoom = fields.Number("zoom", scene.zoom);
     stock.ReadRoles(fields, scene.roles);
@@ -32,6 +37,8 @@ Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdr
         std::erase_if(*list, [&](const Subject* subject) { return !backdrop.ZoneFor(*subject); });
     if (scene.heroes.empty())
         throw std::runtime_error("none of the subjects belongs in the backdrop \"" + name + "\"");
+    if (scene.sets.empty())
+        throw std::runtime_error("\"sets\" names no picture set");
     std::erase_if(scene.palettes, [&](const Palette* each) { return each->family != backdrop.palettes[0]->family; });
     if (scene.palettes.empty())
         scene.palettes = backdrop.palettes;
@@ -60,7 +67,7 @@ bool Scene::InSeason(int week) const {
 }
 
 ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdrop>& backdrops, const Stock& stock) {
-    ThemeData theme{{}, WriteJson(picture)};
+    ThemeData theme{{}, &stock.subjects, WriteJson(picture)};
     SubjectList named;
     const auto addScenes = [&](Fields& fields, Scene& settings) {
         ReadSettings(fields, stock, settings);
@@ -70,6 +77,8 @@ ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdr
     };
     Fields fields(picture);
     Scene common;
+    for (int set = 0; set < std::ssize(stock.art.sets()); ++set)
+        common.sets.push_back(set);
     addScenes(fields, common);
     if (fields.Has("scenes")) {
         for (const Json& entry : fields.Get("scenes")) {

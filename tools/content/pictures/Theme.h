@@ -22,6 +22,8 @@ struct Scene {
     Span weeks{1, WEEKS_PER_YEAR};
     /// Below 1 the subjects are smaller, which leaves room for more of them.
     float zoom = 1;
+    /// The picture sets that its pictures may be drawn from: by default all.
+    std::vector<int> sets;
 
     bool InSeason(int week) const;
 };
@@ -29,6 +31,8 @@ struct Scene {
 /// What a world's pictures show.
 struct ThemeData {
     std::vector<Scene> scenes;
+    /// Where the heroes are drawn in each set.
+    const Subjects* subjects = nullptr;
     /// The text that the theme was read from.
     std::string source;
 };

@@ -94,4 +94,16 @@ bool Fairness::AreTwins(const Cells& a, const Cells& b) const {
     return difference < MIN_MEAN_DIFFERENCE * count;
 }
 
+std::optional<std::size_t> FindBlankPiece(const LevelProperties& level, const Bitmap& picture) {
+    const Fairness fairness(level, picture);
+    for (std::size_t index = 0; index < level.pieces.size(); ++index) {
+        const PieceProperties& piece = level.pieces[index];
+        const Fairness::Cells cells = piece.GetCellsAt(piece.board);
+        const bool onBoard = std::ranges::all_of(cells, [&](Vec2i cell) { return level.board.IsPlayable(cell); });
+        if (onBoard && fairness.IsBlank(cells))
+            return index;
+    }
+    return std::nullopt;
+}
+
 } // namespace content

@@ -4,6 +4,7 @@
 #include "content/core/Files.h"
 #include "content/core/Fingerprint.h"
 #include "content/worlds/BoardGeometry.h"
+#include "content/worlds/Fairness.h"
 #include "content/worlds/LevelCutter.h"
 #include "engine/io/ImageCodec.h"
 #include "puzzle/records/WeeklyBoard.h"
@@ -41,6 +42,14 @@ Bytes EncodePicture(const Bitmap& picture) {
     return fine.size() <= MAX_BYTES ? fine : EncodeWebp(picture, 70);
 }
 
+/// Cuts are judged on the picture as drawn; this judges them again on what the player sees, after compression has
+/// smoothed it.
+bool ShowsEveryPiece(std::span<const LevelProperties> levels, const Bytes& picture) {
+    const Bitmap shown = DecodeImage(picture);
+    return std::ranges::none_of(levels,
+                                [&](const LevelProperties& level) { return FindBlankPiece(level, shown).has_value(); });
+}
+
 void AddLevel(WorldFiles& files, const LevelProperties& level, int index) {
     files[LevelProperties::GetFileName(index)] = WriteJson(level.Serialize());
 }
@@ -71,6 +80,13 @@ WorldFiles WorldDesigner::Design(const WorldPlan& plan) const {
         for (int index = 0; index < plan.world.levelCount; ++index)
             DesignLevel(plan, index, usedShapes, files);
     }
+    for (auto& [name, bytes] : ReadAuthored(plan))
+        files[name] = std::move(bytes);
+    return files;
+}
+
+WorldFiles WorldDesigner::ReadAuthored(const WorldPlan& plan) const {
+    WorldFiles files;
     const std::filesystem::path authored = GetAuthoredFolder(plan);
     for (const std::filesystem::path& file : ListFiles(authored)) {
         if (file.extension() == ".json" || file.extension() == ".bytes")
@@ -91,12 +107,15 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         level.board = m_shapes.Pick(challenge.cellCount(), usedShapes, random);
         usedShapes.push_back(level.board);
         level.image = FramePicture(level.board);
-        level.image.path = fmt::format("Image{:03}", index + 1);
-        const Bitmap picture = m_composer.Compose(
+        level.image.path = GetGeneratedPictureName(index);
+        const Bitmap composed = m_composer.Compose(
             plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)});
-        if (CutLevel(level, challenge, picture, random)) {
+        if (!CutLevel(level, challenge, composed, random))
+            continue;
+        Bytes picture = EncodePicture(composed);
+        if (ShowsEveryPiece({&level, 1}, picture)) {
             AddLevel(files, level, index);
-            files[GetPictureFileName(level.image.path)] = EncodePicture(picture);
+            files[GetPictureFileName(level.image.path)] = std::move(picture);
             return;
         }
     }
@@ -117,10 +136,13 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
         };
         if (!week || !std::ranges::all_of(*week, cutAgain))
             continue;
+        Bytes encoded = EncodePicture(picture);
+        if (!ShowsEveryPiece(*week, encoded))
+            continue;
         WeeklyPuzzleGenerator::SortBySize(*week);
         for (int day = 0; day < std::ssize(*week); ++day)
             AddLevel(files, (*week)[day], day);
-        files[GetPictureFileName(week->front().image.path)] = EncodePicture(picture);
+        files[GetPictureFileName(week->front().image.path)] = std::move(encoded);
         files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(picture, THUMBNAIL_SIZE));
         return;
     }

@@ -5,6 +5,8 @@
 #include "content/worlds/WorldPlan.h"
 #include "engine/io/Archive.h"
 
+#include <fmt/format.h>
+
 namespace content {
 
 /// The level files and pictures of a world, by name.
@@ -19,6 +21,9 @@ public:
     /// Where the hand-authored files of a world lie.
     std::filesystem::path GetAuthoredFolder(const WorldPlan& plan) const;
 
+    /// The hand-authored files of a world.
+    WorldFiles ReadAuthored(const WorldPlan& plan) const;
+
     /// The generated files, with the hand-authored ones in place of those of the same name.
     WorldFiles Design(const WorldPlan& plan) const;
 
@@ -31,6 +36,11 @@ private:
     PictureComposer m_composer;
     BoardShapes m_shapes;
 };
+
+/// The name of the picture that the builder makes for a level of the map.
+inline std::string GetGeneratedPictureName(int levelIndex) {
+    return fmt::format("Image{:03}", levelIndex + 1);
+}
 
 /// The name of a picture's file.
 inline std::string GetPictureFileName(const std::string& name) {

@@ -4,6 +4,8 @@
 #include "content/core/Stage.h"
 #include "content/worlds/ContactSheet.h"
 #include "content/worlds/LevelCheck.h"
+#include "content/worlds/Variety.h"
+#include "content/worlds/WeeklyCover.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 
@@ -22,6 +24,9 @@ constexpr std::string_view SITE_FOLDER = "site/lumbrix/live";
 constexpr std::string_view ICON_FOLDER = "resources/Textures/WorldIcons";
 constexpr Vec2i ICON_SIZE(208);
 constexpr Rect ICON_SAFE_AREA{Vec2(0.05f), Vec2(0.95f)};
+/// The deep blue of days to come, and the violet of the next one to play.
+constexpr Color32 COVER_LATER{28, 64, 150};
+constexpr Color32 COVER_NEXT{138, 75, 232};
 
 std::vector<WorldPlan> ReadPlans(const Project& project, const WorldDesigner& designer) {
     return PlanWorlds(project.source / "content/worlds", designer.composer());
@@ -52,11 +57,13 @@ std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, con
         CheckWeek(levels);
         CheckPicture(files, world.weeklyPuzzle->GetThumbnailName());
     }
+    CheckDetail(levels, files);
     return levels;
 }
 
 Paths BuildWorld(const Project& project, const WorldDesigner& designer, const WorldPlan& plan) {
     const WorldProperties& world = plan.world;
+    CheckVariety(plan, designer.composer(), designer.ReadAuthored(plan));
     WorldFiles files = designer.Design(plan);
     ReadCheckedLevels(world, files);
 
@@ -67,6 +74,10 @@ Paths BuildWorld(const Project& project, const WorldDesigner& designer, const Wo
     if (const auto& weekly = world.weeklyPuzzle) {
         const auto thumbnail = files.extract(GetPictureFileName(weekly->GetThumbnailName()));
         write(project.output / "resources" / GetPictureFileName(weekly->thumbnail), thumbnail.mapped());
+        const Bitmap picture = DecodeImage(thumbnail.mapped());
+        for (const auto& [next, tint] : {std::pair(false, COVER_LATER), {true, COVER_NEXT}})
+            write(project.output / "resources" / GetPictureFileName(weekly->GetCover(next)),
+                  EncodeWebp(DrawWeeklyCover(picture, tint), 80));
     } else {
         const Bitmap icon = designer.composer().Compose(plan.theme, {.size = ICON_SIZE, .safeArea = ICON_SAFE_AREA});
         write(project.output / ICON_FOLDER / (world.icon + ".webp"), EncodeWebpLossless(icon));
@@ -139,6 +150,27 @@ std::size_t BuildWorlds(const Project& project) {
     const std::size_t built = RunStage(project, "worlds", tasks);
     RunStage(project, "catalogs", MakeIndexTasks(project, plans));
     return built;
+}
+
+void PrintCommonestSubjects(const Project& project) {
+    const WorldDesigner designer(project);
+    for (const WorldPlan& plan : ReadPlans(project, designer)) {
+        if (plan.world.weeklyPuzzle)
+            continue;
+        const CommonestSubject commonest = FindCommonestSubject(plan, designer.composer(), designer.ReadAuthored(plan));
+        // Then how often each drawing is the subject, whatever its set, the commonest first.
+        std::map<std::string, int> figures;
+        for (const MainSubject& subject : designer.composer().MainSubjects(plan.theme, plan.world.levelCount))
+            ++figures[subject.figure];
+        std::vector<std::pair<std::string, int>> byCount(figures.begin(), figures.end());
+        std::ranges::stable_sort(byCount, std::greater(), &std::pair<std::string, int>::second);
+        std::string counts;
+        for (const auto& [figure, count] : byCount)
+            counts += fmt::format(" {} {},", figure, count);
+        counts.pop_back();
+        fmt::print("{:<24} {:>3.0f}%  {};{}\n", plan.world.id, 100.0 * commonest.pictures / std::max(commonest.of, 1),
+                   commonest.Describe(), counts);
+    }
 }
 
 void WriteContactSheets(const Project& project, const std::vector<std::string>& worldIDs) {

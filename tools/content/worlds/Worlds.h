@@ -11,6 +11,10 @@ namespace content {
 /// the world icons, the catalogues and the download site. Returns how many worlds had to be built again.
 std::size_t BuildWorlds(const Project& project);
 
+/// Prints, for each world of the map and each daily one, the share of its pictures that its commonest main subject
+/// has. The build fails for a world where it is over a quarter.
+void PrintCommonestSubjects(const Project& project);
+
 /// Writes `<output>/sheets/<id>.png` for each of the worlds, from their recipes as they are now.
 void WriteContactSheets(const Project& project, const std::vector<std::string>& worldIDs);
 

@@ -5,26 +5,45 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace content {
 
-/// Every drawing by name, as SVG markup for a box of 100 by 100: our own symbols and those of the picture set.
+/// Every drawing by name, as SVG markup for a box of 100 by 100: our own symbols and the icons of the picture sets.
+/// Our symbols may take in icons, which then come from whichever set a picture is drawn from.
 class ArtSet {
 public:
-    explicit ArtSet(const IconSet& icons) : m_icons(icons) {}
+    /// The sets a picture may be drawn from, by name. The first is the usual one, which takes in what others lack.
+    using IconSets = std::vector<std::pair<std::string, const IconSet*>>;
+
+    explicit ArtSet(IconSets sets);
+
+    const IconSets& sets() const { return m_sets; }
+    /// The index of the set of that name. Throws for an unknown name.
+    int FindSet(std::string_view name) const;
 
     /// Adds each `<symbol id="name">` of an SVG file. A symbol hides the icon of the same name from then on.
     void AddSymbols(std::string_view svg);
 
-    /// Throws for an unknown name.
-    std::string Markup(const std::string& name) const;
+    /// Throws for an unknown name. An icon that the set lacks comes from the first.
+    std::string Markup(const std::string& name, int set = 0) const;
 
     /// Replaces each `<use href="#name" .../>` by the drawing of that name.
-    std::string Expand(std::string_view markup) const;
+    std::string Expand(std::string_view markup, int set = 0) const;
+
+    /// The icon that a drawing shows first of all: itself, or the first that a symbol takes in. Empty for a symbol
+    /// of our own lines alone.
+    std::string MainIcon(const std::string& name) const;
+
+    /// Whether the set has the drawing of its own, rather than borrowed from the first.
+    bool Draws(const std::string& name, int set) const;
 
 private:
-    const IconSet& m_icons;
-    std::map<std::string, std::string> m_symbols;
+    std::string IconMarkup(const std::string& name, int set) const;
+
+    IconSets m_sets;
+    /// Each symbol's markup as written, so that its icons can be taken from any set.
+    std::map<std::string, std::string, std::less<>> m_symbols;
 };
 
 } // namespace content

@@ -77,6 +77,18 @@ SubjectList Subjects::Find(const std::vector<std::string>& names) const {
     return list;
 }
 
+const Subject& Subjects::InSet(const Subject& subject, int set) const {
+    if (subject.set == set || !m_art.Draws(subject.name, set))
+        return subject;
+    const std::lock_guard lock(m_mutex);
+    const auto [variant, added] = m_variants.try_emplace({set, subject.name}, Entry(subject.name));
+    if (added) {
+        variant->second.set = set;
+        variant->second.markup = m_art.Markup(subject.name, set);
+    }
+    return variant->second;
+}
+
 Rect Subjects::Bounds(const Subject& subject) const {
     {
         const std::lock_guard lock(m_mutex);
@@ -93,6 +105,9 @@ Subject& Subjects::Entry(const std::string& name) const {
         Subject subject;
         subject.name = name;
         subject.markup = m_art.Markup(name);
+        subject.figure = m_art.MainIcon(name);
+        if (subject.figure.empty())
+            subject.figure = name;
         m_subjects[name] = std::move(subject);
     }
     return m_subjects.at(name);

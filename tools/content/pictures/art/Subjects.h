@@ -28,6 +28,10 @@ struct Subject {
 
     std::string name;
     std::string markup;
+    /// The picture set that it is drawn from.
+    int set = 0;
+    /// The drawing that a player sees in it, whatever it wears or holds: the same in another pose is the same figure.
+    std::string figure;
     std::set<Habitat> habitats;
     /// From 1 (a beetle) to 9 (a tower).
     float size = 4;
@@ -57,6 +61,10 @@ public:
     /// Throws for an unknown name. May be called from any thread.
     SubjectList Find(const std::vector<std::string>& names) const;
 
+    /// The same subject drawn from another set. The first set's drawing stands in for one that the set lacks.
+    /// May be called from any thread.
+    const Subject& InSet(const Subject& subject, int set) const;
+
     /// The painted part of its box, y down; measured on first use, since that takes a rendering.
     engine::Rect Bounds(const Subject& subject) const;
 
@@ -67,6 +75,7 @@ private:
     const Palette& m_palette;
     mutable std::mutex m_mutex;
     mutable std::map<std::string, Subject> m_subjects;
+    mutable std::map<std::pair<int, std::string>, Subject> m_variants;
     mutable std::map<const Subject*, engine::Rect> m_bounds;
 };
 

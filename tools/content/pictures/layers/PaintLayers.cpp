@@ -82,7 +82,7 @@ Layer ParseTiles(Fields& fields, const Stock& stock) {
         canvas.Clip(area);
         cairo_translate(canvas.context(), area.min.x, area.min.y);
         cairo_rotate(canvas.context(), glm::radians(turns.Draw(picture.random())));
-        const Subject& tile = *Pick(tiles, picture.random());
+        const Subject& tile = picture.Drawn(*Pick(tiles, picture.random()));
         picture.painter().Tile(tile, {.accent = picture.accent()}, sizes.Draw(picture.random()), opacity);
     };
 }
