@@ -166,8 +166,9 @@ TEST_P(HostileClients, KeepEachLogWithinItsBoundOverManyRequests) {
         small += fmt::format(R"(,{{"eventName": "{}", "eventParams": {{"text": "{:a>300}"}}}})", small.size(), "");
     small += "]}";
     const std::string packedSmall = GzipOfRepeats("", small, 1, "");
-    const std::string packedLarge = GzipOfRepeats(R"({"eventList": [{"eventName": "a"})", R"(,{"eventName": "b"})",
-                                                  300'000, R"(, {"eventName": "last"}]})");
+    const std::string packedLarge =
+        GzipOfRepeats(R"({"eventList": [{"eventName": "a"})",
+                      fmt::format(R"(,{{"eventName": "b", "eventParams": {{"text": "{:b>1000}"}}}})", ""), 5000, "]}");
     for (int i = 0; i < 12; ++i) {
         for (const char* path : {"/collect", "/attribution/events"}) {
             EXPECT_EQ(StatusOf(Exchange(Post(path, "Content-Encoding: gzip\r\n", packedSmall))), 204) << i;
@@ -208,6 +209,29 @@ TEST_P(HostileClients, AnswerAtOnceWhileSlowClientsSendTheirRequests) {
         << "a client that is slow to send its head keeps its connection";
     done = true;
     trickle.join();
+}
+
+TEST_P(HostileClients, CloseAConnectionWhoseHeadNeverEnds) {
+    for (const std::string_view piece : {"X-Header: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n",
+                                         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
+        RawClient client(m_port);
+        client.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        // Far more than any head, as fast as the server takes it, for as long as a head may take to come.
+        const std::string pieces = [&] {
+            std::string repeated;
+            while (repeated.size() < 4096)
+                repeated += piece;
+            return repeated;
+        }();
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        bool taken = true;
+        while (taken && std::chrono::steady_clock::now() < end)
+            taken = client.Send(pieces);
+        EXPECT_FALSE(taken) << "the server still reads the head " << piece;
+    }
+    if (m_program) {
+        EXPECT_LT(PeakMemory(m_program->id()), 64 << 20);
+    }
 }
 
 TEST_P(HostileClients, AnswerAtOnceBesideManyIdleConnections) {

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -14,6 +15,9 @@ RawClient::RawClient(int port) : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLO
     const sockaddr_in server{.sin_family = AF_INET,
                              .sin_port = htons(static_cast<std::uint16_t>(port)),
                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    // A server that stops reading must not hold up the test for ever.
+    const timeval sendTimeout{.tv_sec = 10};
+    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     if (connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         close(m_socket);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));

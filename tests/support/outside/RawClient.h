@@ -17,7 +17,7 @@ public:
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
-    /// False once the server has closed the connection.
+    /// False once the server has closed the connection, or has not taken the bytes for ten seconds.
     bool Send(std::string_view bytes);
     /// Sends `request` and reads as it goes, as a client would that sees an early answer: everything the server sends
     /// until it closes the connection, or nothing if it has not closed it by then.
