@@ -66,15 +66,15 @@ bool DeadlineStream::is_writable() const {
 }
 
 ssize_t DeadlineStream::read(char* ptr, size_t size) {
-    if (m_begin == m_end) {
+    while (m_begin == m_end) {
         const std::size_t budget = m_limits.headSize + m_limits.bodySize - m_received;
         if (budget == 0 || !WaitFor(POLLIN))
             return -1;
         const ssize_t received = recv(m_socket, m_buffer.data(), std::min(budget, m_buffer.size()), MSG_DONTWAIT);
-        if (received <= 0)
+        if (received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
             return received;
         m_begin = 0;
-        m_end = static_cast<std::size_t>(received);
+        m_end = static_cast<std::size_t>(std::max<ssize_t>(received, 0));
         m_received += m_end;
     }
     std::size_t count = std::min(size, m_end - m_begin);

@@ -102,23 +102,13 @@ httplib::Server::HandlerResponse GuardedHttpServer::Screen(const Request& reques
 
 bool GuardedHttpServer::process_and_close_socket(int socket) {
     const std::scoped_lock lock(m_mutex);
-    Reap();
-    const auto open = std::ranges::count_if(
-        m_connections, [](const Connection& connection) { return !connection.finished && !connection.evicted; });
-    if (!m_ending && static_cast<std::size_t>(open) >= MAX_CONNECTIONS) {
-        const auto oldest = std::ranges::find_if(m_connections, [](const Connection& connection) {
-            return !connection.finished && !connection.evicted && !connection.answering;
-        });
-        if (oldest != m_connections.end()) {
-            ::shutdown(oldest->socket, SHUT_RDWR);
-            oldest->evicted = true;
-        } else {
-            send(socket, REFUSAL.data(), REFUSAL.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            ::close(socket);
-            return false;
-        }
-    }
     if (m_ending) {
+        ::close(socket);
+        return false;
+    }
+    Reap();
+    if (!MakeRoom()) {
+        send(socket, REFUSAL.data(), REFUSAL.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(socket);
         return false;
     }
@@ -132,6 +122,22 @@ bool GuardedHttpServer::process_and_close_socket(int socket) {
         m_connections.pop_back();
         return false;
     }
+    return true;
+}
+
+bool GuardedHttpServer::MakeRoom() {
+    const auto open = std::ranges::count_if(
+        m_connections, [](const Connection& connection) { return !connection.finished && !connection.evicted; });
+    if (static_cast<std::size_t>(open) < MAX_CONNECTIONS)
+        return true;
+    const auto oldest = std::ranges::find_if(m_connections, [](const Connection& connection) {
+        return !connection.finished && !connection.evicted && !connection.answering;
+    });
+    if (oldest == m_connections.end())
+        return false;
+    // Its thread sees the connection end, and closes it.
+    ::shutdown(oldest->socket, SHUT_RDWR);
+    oldest->evicted = true;
     return true;
 }
 

@@ -43,6 +43,8 @@ private:
 
     /// Called by the library's loop for each connection it accepts.
     bool process_and_close_socket(int socket) override;
+    /// Below the cap, or shuts the oldest connection that is still sending its request. False if all are answered.
+    bool MakeRoom();
     void Serve(Connection& connection);
     /// Joins the threads of connections that have ended.
     void Reap();

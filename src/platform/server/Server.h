@@ -19,7 +19,8 @@ namespace platform {
 
 class GuardedHttpServer;
 
-/// Everything the game asks of the network, served on threads of its own for as long as the object lives:
+/// Everything the game asks of the network, served on threads of its own for as long as the object lives, within the
+/// bounds of a `GuardedHttpServer`:
 ///   GET /          the time
 ///   GET /<path>    a file of the site folder
 ///   POST /collect  {"eventList": [...]}, appended to "analytics.jsonl" in the data folder
