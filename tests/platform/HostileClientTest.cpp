@@ -188,9 +188,11 @@ TEST_P(HostileClients, KeepEachLogWithinItsBoundOverManyRequests) {
 TEST_P(HostileClients, AnswerAtOnceWhileSlowClientsSendTheirRequests) {
     std::vector<std::unique_ptr<RawClient>> slowHeads;
     std::vector<std::unique_ptr<RawClient>> slowBodies;
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 32; ++i) {
         slowHeads.push_back(std::make_unique<RawClient>(m_port));
         slowHeads.back()->Send("POST /collect HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    }
+    for (int i = 0; i < 16; ++i) {
         slowBodies.push_back(std::make_unique<RawClient>(m_port));
         slowBodies.back()->Send("POST /collect HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100000\r\n\r\n{");
     }
