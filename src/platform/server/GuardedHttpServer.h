@@ -14,6 +14,7 @@ namespace platform {
 /// An HTTP server that hostile clients can neither hold up nor fill up. Each connection has a thread of its own and
 /// the bounds of a `DeadlineStream`, one request, and a body that is refused once it unpacks to more than
 /// `MAX_BODY_SIZE`. Of `MAX_CONNECTIONS` open at once, a new one closes the oldest that is still sending its request.
+/// It takes GET, HEAD and OPTIONS, with at most one range, and only the POSTs given to `PostWithBody`.
 class GuardedHttpServer final : public httplib::Server {
 public:
     static constexpr std::size_t MAX_CONNECTIONS = 64;
