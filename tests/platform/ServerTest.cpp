@@ -71,6 +71,17 @@ TEST_F(Serving, StartsANewEventFileWhenOneIsFull) {
     EXPECT_EQ(fs::file_size(m_folder / "analytics.jsonl.old"), platform::EventLog::MAX_FILE_SIZE);
 }
 
+TEST(EventLog, RefusesABatchThatWouldNotFitInOneFile) {
+    const TemporaryFolder folder;
+    platform::EventLog log(folder / "events.jsonl");
+    log.Append(Json::array({{{"eventName", "kept"}}}));
+    const Json many(Json::array_t(platform::EventLog::MAX_FILE_SIZE / 30, {{"eventName", "a"}}));
+
+    EXPECT_THROW(log.Append(many), std::length_error);
+    EXPECT_EQ(ReadFile(folder / "events.jsonl"), "{\"eventName\":\"kept\",\"eventParams\":{}}\n");
+    EXPECT_FALSE(fs::exists(folder / "events.jsonl.old"));
+}
+
 TEST_F(Serving, AnswersTheConfigEngagementFromItsFile) {
     const auto engage = [&](const char* point) { return Post("/engage", WriteJson({{"decisionPoint", point}})); };
     EXPECT_EQ(engage("Config").body(), R"({"parameters":{}})");

@@ -41,6 +41,8 @@ std::string ToLines(const Json& events) {
 
 void EventLog::Append(const Json& events) {
     const std::string lines = ToLines(events);
+    if (lines.size() > MAX_FILE_SIZE)
+        throw std::length_error("the events are too many to keep");
     const std::scoped_lock lock(m_mutex);
     fs::create_directories(m_file.parent_path());
     if (fs::exists(m_file) && fs::file_size(m_file) + lines.size() > MAX_FILE_SIZE)

@@ -15,7 +15,8 @@ public:
 
     explicit EventLog(std::filesystem::path file) : m_file(std::move(file)) {}
 
-    /// Throws std::invalid_argument, and writes nothing, unless `events` is an array of objects with an "eventName".
+    /// Throws std::invalid_argument, and writes nothing, unless `events` is an array of objects with an "eventName";
+    /// std::length_error if their lines would not fit in one file.
     void Append(const engine::Json& events);
 
 private:

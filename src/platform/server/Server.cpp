@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
+#include "platform/server/GuardedHttpServer.h"
 #include "platform/server/TimeAnswer.h"
-
-#include <httplib.h>
 
 namespace platform {
 
@@ -17,13 +16,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t MAX_REQUEST_SIZE = 1 << 20;
-
-Json ParseBody(const Request& request) {
-    Json body = ParseJsonOrNull(request.body);
+Json ParseBody(std::string_view text) {
+    Json body = ParseJsonOrNull(text);
     if (!body.is_object())
         throw std::invalid_argument("the body must be a JSON object");
     return body;
+}
+
+/// Answers a request by a method of the server, turning what it throws into the status that says why.
+template <typename Work>
+void Guard(Response& response, Work&& work) {
+    try {
+        work();
+    } catch (const std::invalid_argument& error) {
+        response.status = 400;
+        response.set_content(error.what(), "text/plain");
+    } catch (const std::length_error& error) {
+        response.status = 413;
+        response.set_content(error.what(), "text/plain");
+    } catch (const std::exception& error) {
+        Log::Warning("The server could not answer a request: {}", error.what());
+        response.status = 500;
+    }
 }
 
 void Answer(Response& response, const Json& body) {
@@ -58,16 +72,7 @@ std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) 
 
 Server::Server(const Clock& clock, Options options)
     : m_clock(clock), m_options(std::move(options)), m_events(m_options.dataFolder / "analytics.jsonl"),
-      m_attributionEvents(m_options.dataFolder / "attribution.jsonl"), m_http(std::make_unique<httplib::Server>()) {
-    // A connection that is kept open would hold up the destructor.
-    m_http->set_keep_alive_max_count(1);
-    m_http->set_tcp_nodelay(true);
-    m_http->set_payload_max_length(MAX_REQUEST_SIZE);
-    // The library's default would let a second server share the port unnoticed.
-    m_http->set_socket_options([](int socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
+      m_attributionEvents(m_options.dataFolder / "attribution.jsonl"), m_http(std::make_unique<GuardedHttpServer>()) {
     AddRoutes();
     Listen();
 }
@@ -83,32 +88,28 @@ std::string Server::address() const {
 }
 
 void Server::AddRoutes() {
-    const auto handler = [this](auto method) {
+    const auto get = [this](auto method) {
         return [this, method](const Request& request, Response& response) {
-            try {
-                (this->*method)(request, response);
-            } catch (const std::invalid_argument& error) {
-                response.status = 400;
-                response.set_content(error.what(), "text/plain");
-            } catch (const std::exception& error) {
-                Log::Warning("The server could not answer a request: {}", error.what());
-                response.status = 500;
-            }
+            Guard(response, [&] { (this->*method)(request, response); });
         };
     };
-    m_http->Get("/", handler(&Server::ServeTime));
-    m_http->Get("/.{1,255}", handler(&Server::ServeFile));
-    m_http->Post("/collect(/api)?", handler(&Server::Collect));
-    m_http->Post("/(engage)?", handler(&Server::Engage));
-    m_http->Post("/attribution/events", handler(&Server::CollectAttribution));
-    m_http->Post("/attribution/conversion", handler(&Server::ServeConversionData));
+    const auto post = [this](auto method) {
+        return [this, method](const Request&, const std::string& body, Response& response) {
+            Guard(response, [&] { (this->*method)(body, response); });
+        };
+    };
+    m_http->Get("/", get(&Server::ServeTime));
+    m_http->Get("/.{1,255}", get(&Server::ServeFile));
+    m_http->PostWithBody("/collect(/api)?", post(&Server::Collect));
+    m_http->PostWithBody("/(engage)?", post(&Server::Engage));
+    m_http->PostWithBody("/attribution/events", post(&Server::CollectAttribution));
+    m_http->PostWithBody("/attribution/conversion", post(&Server::ServeConversionData));
 }
 
 void Server::Listen() {
     const int wanted = m_options.port;
-    if (wanted == 0)
-        m_options.port = m_http->bind_to_any_port(m_options.host);
-    if (wanted == 0 ? m_options.port < 0 : !m_http->bind_to_port(m_options.host, wanted))
+    m_options.port = m_http->Bind(m_options.host, wanted);
+    if (m_options.port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}, port {}", m_options.host, wanted));
 
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
@@ -130,8 +131,8 @@ void Server::ServeFile(const Request& request, Response& response) {
         response.status = 404;
 }
 
-void Server::Collect(const Request& request, Response& response) {
-    const Json events = ParseBody(request)["eventList"];
+void Server::Collect(const std::string& body, Response& response) {
+    const Json events = ParseBody(body)["eventList"];
     m_events.Append(events);
     // The events are kept by now, so a faulty file must not have them sent again.
     response.status = 204;
@@ -143,17 +144,17 @@ void Server::Collect(const Request& request, Response& response) {
     });
 }
 
-void Server::Engage(const Request& request, Response& response) {
-    const bool asksForConfig = ParseBody(request).value("decisionPoint", Json("Config")) == "Config";
+void Server::Engage(const std::string& body, Response& response) {
+    const bool asksForConfig = ParseBody(body).value("decisionPoint", Json("Config")) == "Config";
     Answer(response, {{"parameters", asksForConfig ? RemoteSetting("parameters", Json::object()) : Json::object()}});
 }
 
-void Server::CollectAttribution(const Request& request, Response& response) {
-    m_attributionEvents.Append(ParseBody(request)["eventList"]);
+void Server::CollectAttribution(const std::string& body, Response& response) {
+    m_attributionEvents.Append(ParseBody(body)["eventList"]);
     response.status = 204;
 }
 
-void Server::ServeConversionData(const Request&, Response& response) {
+void Server::ServeConversionData(const std::string&, Response& response) {
     Answer(response, RemoteSetting("conversionData", {{"af_status", "Organic"}}));
 }
 

@@ -11,14 +11,16 @@ namespace engine {
 class Clock;
 }
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace platform {
 
-/// Everything the game asks of the network, served on threads of its own for as long as the object lives:
+class GuardedHttpServer;
+
+/// Everything the game asks of the network, served on threads of its own for as long as the object lives, within the
+/// bounds of a `GuardedHttpServer`:
 ///   GET /          the time
 ///   GET /<path>    a file of the site folder
 ///   POST /collect  {"eventList": [...]}, appended to "analytics.jsonl" in the data folder
@@ -46,10 +48,10 @@ private:
     void Listen();
     void ServeTime(const httplib::Request& request, httplib::Response& response);
     void ServeFile(const httplib::Request& request, httplib::Response& response);
-    void Collect(const httplib::Request& request, httplib::Response& response);
-    void Engage(const httplib::Request& request, httplib::Response& response);
-    void CollectAttribution(const httplib::Request& request, httplib::Response& response);
-    void ServeConversionData(const httplib::Request& request, httplib::Response& response);
+    void Collect(const std::string& body, httplib::Response& response);
+    void Engage(const std::string& body, httplib::Response& response);
+    void CollectAttribution(const std::string& body, httplib::Response& response);
+    void ServeConversionData(const std::string& body, httplib::Response& response);
     /// A member of "remote-config.json", which is read afresh each time. Throws if the file is malformed.
     engine::Json RemoteSetting(const char* key, const engine::Json& fallback) const;
 
@@ -57,7 +59,7 @@ private:
     Options m_options;
     EventLog m_events;
     EventLog m_attributionEvents;
-    std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<GuardedHttpServer> m_http;
     std::thread m_thread;
 };
 
