@@ -44,17 +44,50 @@ struct DrawList {
         std::uint32_t indexCount = 0;
         /// Differs between two frames when the texture or a material of the run was changed in between.
         std::uint64_t revision = 0;
+        /// Around all its triangles. Shaders place their effects in it, except on a picture.
+        Rect bounds;
+        /// Whether the texture is drawn from its halved copies somewhere in the run.
+        bool shownSmall = false;
 
         bool operator==(const Batch&) const = default;
+    };
+
+    /// What one graphic drew: some triangles of one batch, which the next frame's items are compared with.
+    struct Item {
+        /// The graphic, which stands for its items in the next frame.
+        const void* source = nullptr;
+        std::uint32_t batch = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        /// Around its triangles, as far as the clip shows them.
+        Rect bounds;
+
+        bool operator==(const Item&) const = default;
     };
 
     /// The part of the world that the window shows, and the window's size in pixels.
     Rect view;
     Vec2i pixelSize;
     std::vector<Batch> batches;
+    std::vector<Item> items;
     Mesh mesh;
+
+    /// Numbers the lists that differ, so that a renderer knows whether it shows the list that this one was compared
+    /// with. Then it need only draw the damage again: the part of the world where the two differ, or none. Without a
+    /// list to compare with, or when most of the view has changed, the damage is the whole view.
+    std::uint64_t serial = 0;
+    std::uint64_t basis = 0;
+    Rect damage;
+
+    /// Fills in each batch's bounds and whether it is shown small, once its triangles are all there.
+    void Complete();
 
     bool operator==(const DrawList&) const = default;
 };
+
+/// The material's own "_MainTex" when it has one, else the batch's texture.
+const Texture* MainTexture(const DrawList::Batch& batch);
 
 } // namespace engine

@@ -117,9 +117,14 @@ void Window::WaitForEvent(double seconds) const {
 
 bool Window::Present() {
     const bool changed = m_runtime.canvas().UpdateDrawList();
-    if (!std::exchange(m_exposed, false) && !changed)
+    const bool exposed = std::exchange(m_exposed, false);
+    if (!exposed && !changed)
         return false;
+    // Drawing whole after an expose also mends a kept frame that went astray, such as with a lost context.
+    if (exposed)
+        m_renderer.Invalidate();
     m_renderer.Draw(m_runtime.canvas().drawList());
+    m_renderer.Present();
     SDL_GL_SwapWindow(m_window.get());
     return true;
 }

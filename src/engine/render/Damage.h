@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Where two draw lists of the same view draw differently: around each item that changed, both where it was and where
+/// it is, clipped to the view. Empty when they draw alike. An item that changed is one that moved, changed shape,
+/// colour, texture, material or clip, came, went, or now lies above or below others than before.
+Rect FindDamage(const DrawList& before, const DrawList& after);
+
+} // namespace engine
