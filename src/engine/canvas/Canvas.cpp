@@ -100,10 +100,13 @@ bool Canvas::UpdateDrawList() {
     list.items.clear();
     Painter painter(list);
     Paint(m_scene.root(), painter, m_view, 1);
-    list.Complete();
 
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
-    Rect damage = comparable ? FindDamage(previous, list) : list.view;
+    if (!comparable)
+        m_previousDrawList.items.clear();
+    Rect damage = FindDamage(previous, list);
+    if (!comparable)
+        damage = list.view;
     // A change may have been out of sight, such as an animation in a row that is scrolled away.
     const bool differs = !damage.empty();
     if (differs) {

@@ -41,6 +41,8 @@ void Painter::Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>&
     }
     for (const std::uint32_t index : mesh.indices)
         indices.push_back(base + index);
+    DrawList::Batch& batch = m_list.batches[item.batch];
+    batch.bounds = batch.indexCount == item.indexCount ? bounds : batch.bounds.Union(bounds);
     item.bounds = bounds.Intersection(m_state.clip);
     m_list.items.push_back(item);
 }

@@ -7,6 +7,8 @@ namespace engine {
 /// Where two draw lists of the same view draw differently: around each item that changed, both where it was and where
 /// it is, clipped to the view. Empty when they draw alike. An item that changed is one that moved, changed shape,
 /// colour, texture, material or clip, came, went, or now lies above or below others than before.
-Rect FindDamage(const DrawList& before, const DrawList& after);
+/// It also tells of the later list's batches whether they are shown small, which takes long for a large mesh and so is
+/// worked out only for the items that changed.
+Rect FindDamage(const DrawList& before, DrawList& after);
 
 } // namespace engine

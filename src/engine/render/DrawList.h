@@ -63,6 +63,12 @@ struct DrawList {
         std::uint32_t indexCount = 0;
         /// Around its triangles, as far as the clip shows them.
         Rect bounds;
+        /// Whether it has edges along which the texture is shrunk much.
+        bool shownSmall = false;
+        /// Of the same item in the list that this one was compared with, where it drew alike; else `NONE`.
+        std::uint32_t earlier = NONE;
+
+        static constexpr std::uint32_t NONE = ~0u;
 
         bool operator==(const Item&) const = default;
     };
@@ -80,9 +86,6 @@ struct DrawList {
     std::uint64_t serial = 0;
     std::uint64_t basis = 0;
     Rect damage;
-
-    /// Fills in each batch's bounds and whether it is shown small, once its triangles are all there.
-    void Complete();
 
     bool operator==(const DrawList&) const = default;
 };
