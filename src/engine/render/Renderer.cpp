@@ -45,8 +45,9 @@ Vec2i ToPixel(const DrawList& list, Vec2 point) {
 
 } // namespace
 
-Renderer::Renderer(std::filesystem::path resourceFolder)
-    : m_resources(std::move(resourceFolder)), m_defaultMaterial(m_resources.CreateMaterial("Default")) {
+Renderer::Renderer(std::filesystem::path resourceFolder, Keeping keeping)
+    : m_resources(std::move(resourceFolder)), m_defaultMaterial(m_resources.CreateMaterial("Default")),
+      m_keeping(keeping) {
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -60,13 +61,17 @@ Renderer::Renderer(std::filesystem::path resourceFolder)
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
-    glGenFramebuffers(1, &m_framebuffer);
-    glGenRenderbuffers(1, &m_pixels);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glGenRenderbuffers(1, &m_pixels);
+    }
 }
 
 Renderer::~Renderer() {
-    glDeleteFramebuffers(1, &m_framebuffer);
-    glDeleteRenderbuffers(1, &m_pixels);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER) {
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteRenderbuffers(1, &m_pixels);
+    }
 }
 
 void Renderer::Draw(const DrawList& list) {
@@ -74,7 +79,8 @@ void Renderer::Draw(const DrawList& list) {
     m_uploader.SetPixelsPerUnit(static_cast<float>(list.pixelSize.x) / list.view.width());
     if (m_size != list.pixelSize)
         Resize(list.pixelSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, m_size.x, m_size.y);
 
     const bool damageOnly = m_shown != 0 && list.basis == m_shown && list.damage != list.view;
@@ -96,6 +102,7 @@ void Renderer::Draw(const DrawList& list) {
             DrawBatch(list, batch, region);
     }
     m_shown = list.serial;
+    m_drawn = region;
 }
 
 void Renderer::Present() const {
@@ -109,6 +116,8 @@ void Renderer::Present() const {
 void Renderer::Resize(Vec2i size) {
     m_size = size;
     m_shown = 0;
+    if (m_keeping == Keeping::BOUND_FRAMEBUFFER)
+        return;
     glBindRenderbuffer(GL_RENDERBUFFER, m_pixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
@@ -117,7 +126,8 @@ void Renderer::Resize(Vec2i size) {
 
 Bitmap Renderer::ReadPixels() const {
     const Vec2i size = m_size;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     Bitmap upsideDown(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
     Bitmap bitmap(size.x, size.y);

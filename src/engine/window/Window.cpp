@@ -85,8 +85,8 @@ Window::Video::~Video() {
 Window::Window(Runtime& runtime, const Options& options)
     : m_runtime(runtime),
       m_window(Open(options.title, options.size.value_or(DefaultSize(runtime.canvas().size()))), SDL_DestroyWindow),
-      m_context(Checked(SDL_GL_CreateContext(m_window.get())), SDL_GL_DeleteContext),
-      m_renderer(runtime.resources().folder()), m_input(runtime.input(), runtime.canvas()) {
+      m_context(Checked(SDL_GL_CreateContext(m_window.get())), SDL_GL_DeleteContext), m_presenter(m_window.get()),
+      m_renderer(runtime.resources().folder(), m_presenter.keeping()), m_input(runtime.input(), runtime.canvas()) {
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_window.get(), MIN_SIDE, MIN_SIDE);
     if (options.icon)
@@ -117,15 +117,15 @@ void Window::WaitForEvent(double seconds) const {
 
 bool Window::Present() {
     const bool changed = m_runtime.canvas().UpdateDrawList();
-    const bool exposed = std::exchange(m_exposed, false);
+    const bool resized = m_presenter.Prepare();
+    const bool exposed = std::exchange(m_exposed, false) || resized;
     if (!exposed && !changed)
         return false;
     // Drawing whole after an expose also mends a kept frame that went astray, such as with a lost context.
     if (exposed)
         m_renderer.Invalidate();
     m_renderer.Draw(m_runtime.canvas().drawList());
-    m_renderer.Present();
-    SDL_GL_SwapWindow(m_window.get());
+    m_presenter.Present(m_renderer, exposed);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/InputTranslator.h"
+#include "engine/window/Presenter.h"
 
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ private:
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    Presenter m_presenter;
     Renderer m_renderer;
     InputTranslator m_input;
     Subscription m_restoreRequests;
