@@ -72,8 +72,10 @@ protected:
         if (!canvas.UpdateDrawList())
             return;
         const DrawList& list = canvas.drawList();
-        if (list.damage != list.view)
+        if (!list.IsDamagedWhole()) {
             ++m_partialFrames;
+            m_framesInParts += list.damage.parts().size() > 1 ? 1 : 0;
+        }
         m_renderer.Draw(list);
         const Bitmap damaged = m_renderer.ReadPixels();
         m_renderer.Invalidate();
@@ -85,6 +87,7 @@ protected:
     std::shared_ptr<Material> m_grayscale;
     std::shared_ptr<Material> m_shine;
     int m_partialFrames = 0;
+    int m_framesInParts = 0;
 };
 
 } // namespace
@@ -141,11 +144,14 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
             const auto objects = Objects();
             if (objects.empty())
                 break;
-            pick(changes)(*pick(objects));
+            // Sometimes two at once, which may be far apart.
+            for (int change = step % 3 == 0 ? 2 : 1; change > 0; --change)
+                pick(changes)(*pick(Objects()));
             ExpectDamageDrawnRight(step);
             if (HasFatalFailure())
                 return;
         }
     }
     EXPECT_GT(m_partialFrames, 50);
+    EXPECT_GT(m_framesInParts, 2);
 }

@@ -20,10 +20,6 @@ constexpr float MOST_OF_THE_VIEW = 0.6f;
 /// Shared by all canvases, so that a renderer never takes one canvas's list for another's.
 std::atomic<std::uint64_t> lastSerial{0};
 
-float Area(const Rect& rect) {
-    return rect.empty() ? 0 : rect.width() * rect.height();
-}
-
 void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) {
     const auto& parts = object.canvasParts();
     if (parts.group)
@@ -104,14 +100,14 @@ bool Canvas::UpdateDrawList() {
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
     if (!comparable)
         m_previousDrawList.items.clear();
-    Rect damage = FindDamage(previous, list);
-    if (!comparable)
-        damage = list.view;
+    DrawList::Damage damage = FindDamage(previous, list);
+    if (!comparable || damage.Area() > MOST_OF_THE_VIEW * list.view.width() * list.view.height()) {
+        damage.Clear();
+        damage.Add(list.view);
+    }
     // A change may have been out of sight, such as an animation in a row that is scrolled away.
     const bool differs = !damage.empty();
     if (differs) {
-        if (Area(damage) > MOST_OF_THE_VIEW * Area(list.view))
-            damage = list.view;
         list.serial = ++lastSerial;
         list.basis = previous.serial;
         list.damage = damage;

@@ -69,13 +69,9 @@ bool IsShownSmall(const DrawList& list, const DrawList::Item& item) {
 
 } // namespace
 
-Rect FindDamage(const DrawList& before, DrawList& after) {
-    Rect damage;
-    const auto add = [&](const Rect& bounds) {
-        if (bounds.empty())
-            return;
-        damage = damage.empty() ? bounds : damage.Union(bounds);
-    };
+DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
+    DrawList::Damage damage;
+    const auto add = [&](const Rect& bounds) { damage.Add(bounds.Intersection(after.view)); };
     const auto& old = before.items;
     std::size_t i = 0;
     for (DrawList::Item& item : after.items) {
@@ -115,7 +111,7 @@ Rect FindDamage(const DrawList& before, DrawList& after) {
             add(item.bounds);
         }
     }
-    return damage.Intersection(after.view);
+    return damage;
 }
 
 } // namespace engine

@@ -9,6 +9,6 @@ namespace engine {
 /// colour, texture, material or clip, came, went, or now lies above or below others than before.
 /// It also tells of the later list's batches whether they are shown small, which takes long for a large mesh and so is
 /// worked out only for the items that changed.
-Rect FindDamage(const DrawList& before, DrawList& after);
+DrawList::Damage FindDamage(const DrawList& before, DrawList& after);
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color32 color) {
@@ -25,6 +27,43 @@ Rect Mesh::Bounds() const {
     for (const Vertex& vertex : vertices)
         bounds = bounds.Including(vertex.position);
     return bounds;
+}
+
+namespace {
+
+float AreaOf(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
+}
+
+} // namespace
+
+void DrawList::Damage::Add(const Rect& rect) {
+    if (rect.empty())
+        return;
+    for (Rect& part : std::span(m_parts).first(m_count)) {
+        if (part.Overlaps(rect)) {
+            part = part.Union(rect);
+            return;
+        }
+    }
+    if (m_count < MAX_PARTS) {
+        m_parts[m_count++] = rect;
+        return;
+    }
+    const auto growth = [&](const Rect& part) { return AreaOf(part.Union(rect)) - AreaOf(part); };
+    Rect& closest = *std::ranges::min_element(m_parts, {}, growth);
+    closest = closest.Union(rect);
+}
+
+float DrawList::Damage::Area() const {
+    float area = 0;
+    for (const Rect& part : parts())
+        area += AreaOf(part);
+    return area;
+}
+
+bool DrawList::Damage::Overlaps(const Rect& rect) const {
+    return std::ranges::any_of(parts(), [&](const Rect& part) { return part.Overlaps(rect); });
 }
 
 const Texture* MainTexture(const DrawList::Batch& batch) {

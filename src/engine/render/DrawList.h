@@ -3,8 +3,10 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -73,6 +75,26 @@ struct DrawList {
         bool operator==(const Item&) const = default;
     };
 
+    /// A few rectangles of the world, kept apart so that changes far from each other do not take in all in between.
+    class Damage {
+    public:
+        static constexpr std::size_t MAX_PARTS = 4;
+
+        std::span<const Rect> parts() const { return std::span(m_parts).first(m_count); }
+        bool empty() const { return m_count == 0; }
+        /// Joins the rectangle to a part that it overlaps, or to the one that grows least once there are enough.
+        void Add(const Rect& rect);
+        float Area() const;
+        bool Overlaps(const Rect& rect) const;
+        void Clear() { m_count = 0; }
+
+        bool operator==(const Damage&) const = default;
+
+    private:
+        std::array<Rect, MAX_PARTS> m_parts{};
+        std::size_t m_count = 0;
+    };
+
     /// The part of the world that the window shows, and the window's size in pixels.
     Rect view;
     Vec2i pixelSize;
@@ -85,7 +107,9 @@ struct DrawList {
     /// list to compare with, or when most of the view has changed, the damage is the whole view.
     std::uint64_t serial = 0;
     std::uint64_t basis = 0;
-    Rect damage;
+    Damage damage;
+
+    bool IsDamagedWhole() const { return damage.parts().size() == 1 && damage.parts().front() == view; }
 
     bool operator==(const DrawList&) const = default;
 };

@@ -83,26 +83,32 @@ void Renderer::Draw(const DrawList& list) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, m_size.x, m_size.y);
 
-    const bool damageOnly = m_shown != 0 && list.basis == m_shown && list.damage != list.view;
-    Area region{{0, 0}, m_size};
-    if (damageOnly) {
-        // With a pixel to spare, for what rounding may lose.
-        region.min = glm::max(ToPixel(list, list.damage.min) - 1, 0);
-        region.max = glm::min(ToPixel(list, list.damage.max) + 1, m_size);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
-    glClear(GL_COLOR_BUFFER_BIT);
-
     Fill(GL_ARRAY_BUFFER, list.mesh.vertices);
     Fill(GL_ELEMENT_ARRAY_BUFFER, list.mesh.indices);
-    const Rect margined = list.damage.Expanded(2 * list.view.width() / static_cast<float>(m_size.x));
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.indexCount > 0 && (!damageOnly || batch.bounds.Overlaps(margined)))
-            DrawBatch(list, batch, region);
+    glEnable(GL_SCISSOR_TEST);
+    m_drawnCount = 0;
+    if (m_shown == 0 || list.basis != m_shown || list.IsDamagedWhole()) {
+        DrawRegion(list, {{0, 0}, m_size}, nullptr);
+    } else {
+        // A pixel's margin, for what rounding may lose.
+        const float pixel = list.view.width() / static_cast<float>(m_size.x);
+        for (const Rect& part : list.damage.parts()) {
+            const Area region{glm::max(ToPixel(list, part.min) - 1, 0), glm::min(ToPixel(list, part.max) + 1, m_size)};
+            const Rect margined = part.Expanded(2 * pixel);
+            DrawRegion(list, region, &margined);
+        }
     }
     m_shown = list.serial;
-    m_drawn = region;
+}
+
+void Renderer::DrawRegion(const DrawList& list, const Area& region, const Rect* bounds) {
+    glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount > 0 && (!bounds || batch.bounds.Overlaps(*bounds)))
+            DrawBatch(list, batch, region);
+    }
+    m_drawn[m_drawnCount++] = region;
 }
 
 void Renderer::Present() const {

@@ -34,7 +34,7 @@ public:
     /// Forgets the kept frame, so that the next list is drawn whole.
     void Invalidate() { m_shown = 0; }
     /// The pixels that the last `Draw` changed.
-    const Area& drawnArea() const { return m_drawn; }
+    std::span<const Area> drawnAreas() const { return std::span(m_drawn).first(m_drawnCount); }
     /// Copies a frame kept in the renderer's own framebuffer to the window's.
     void Present() const;
     /// What the kept frame holds.
@@ -42,6 +42,8 @@ public:
 
 private:
     void Resize(Vec2i size);
+    /// Clears the region and draws there the batches that lie within the bounds, or all without them.
+    void DrawRegion(const DrawList& list, const Area& region, const Rect* bounds);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region);
     const Shader& GetShader(std::string_view name, bool textured);
     void ApplyParameters(const Shader& shader, const Material& material);
@@ -58,7 +60,8 @@ private:
     Vec2i m_size;
     /// The serial of the list that the kept frame shows, or 0.
     std::uint64_t m_shown = 0;
-    Area m_drawn;
+    std::array<Area, DrawList::Damage::MAX_PARTS> m_drawn{};
+    std::size_t m_drawnCount = 0;
 };
 
 } // namespace engine

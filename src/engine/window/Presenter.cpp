@@ -59,13 +59,12 @@ void Presenter::Present(const Renderer& renderer, bool whole) const {
         SDL_GL_SwapWindow(m_window);
         return;
     }
-    Renderer::Area area = renderer.drawnArea();
-    if (whole)
-        area = {{0, 0}, m_bufferSize};
-    area.max = glm::min(area.max, m_bufferSize);
-    const Vec2i size = area.max - area.min;
-    if (size.x > 0 && size.y > 0)
-        m_copySubBuffer(m_display, m_drawable, area.min.x, area.min.y, size.x, size.y);
+    const Renderer::Area all{{0, 0}, m_bufferSize};
+    for (const Renderer::Area& area : whole ? std::span(&all, 1) : renderer.drawnAreas()) {
+        const Vec2i size = glm::min(area.max, m_bufferSize) - area.min;
+        if (size.x > 0 && size.y > 0)
+            m_copySubBuffer(m_display, m_drawable, area.min.x, area.min.y, size.x, size.y);
+    }
 }
 
 } // namespace engine
