@@ -100,15 +100,19 @@ Window::Window(Runtime& runtime, const Options& options)
     FitCanvas();
 }
 
-void Window::HandleEvents() {
+bool Window::HandleEvents() {
+    bool input = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT) {
             m_runtime.Quit();
-        else if (event.type == SDL_WINDOWEVENT)
+        } else if (event.type == SDL_WINDOWEVENT) {
             Handle(event.window);
-        else if (!m_runtime.paused())
+        } else if (!m_runtime.paused()) {
             m_input.Translate(event);
+            input = true;
+        }
     }
+    return input;
 }
 
 void Window::WaitForEvent(double seconds) const {

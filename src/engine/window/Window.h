@@ -29,7 +29,8 @@ public:
     /// Throws a message for the player when there is no display, or nothing to draw with.
     Window(Runtime& runtime, const Options& options);
 
-    void HandleEvents();
+    /// Returns whether there was input.
+    bool HandleEvents();
     /// Sleeps until there is an event to handle, or the time is up.
     void WaitForEvent(double seconds) const;
     /// Draws the frame, unless the window already shows it. Returns whether it drew.
