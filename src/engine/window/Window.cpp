@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +18,9 @@ namespace {
 /// Of the display's free area: leaves room for the title bar.
 constexpr float DISPLAY_SHARE = 0.9f;
 constexpr int MIN_SIDE = 100;
+/// For the software renderer. Each thread costs time on every frame, and most frames draw only a small part of the
+/// window; these few still draw a whole window of several layers in a few milliseconds.
+constexpr unsigned SOFTWARE_RENDERER_THREADS = 4;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -64,6 +70,8 @@ void SetIcon(SDL_Window* window, Bitmap icon) {
 } // namespace
 
 Window::Video::Video() {
+    const unsigned threads = std::max(1u, std::min(SOFTWARE_RENDERER_THREADS, std::thread::hardware_concurrency()));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
     // A variable of the same name in the environment overrules each of these hints.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
