@@ -4,6 +4,7 @@
 #include "engine/render/TextureUploader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
 namespace engine {
@@ -30,8 +31,10 @@ bool SameItem(const DrawList& before, const DrawList::Item& a, const DrawList& a
     if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || a.bounds != b.bounds ||
         !DrawAlike(before.batches[a.batch], after.batches[b.batch]))
         return false;
-    const auto beforeVertices = before.mesh.vertices.begin() + a.firstVertex;
-    if (!std::equal(beforeVertices, beforeVertices + a.vertexCount, after.mesh.vertices.begin() + b.firstVertex))
+    // Byte by byte, which is quicker and at worst takes -0 for a change.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Color32), "vertices have no padding");
+    if (std::memcmp(&before.mesh.vertices[a.firstVertex], &after.mesh.vertices[b.firstVertex],
+                    a.vertexCount * sizeof(Vertex)) != 0)
         return false;
     const auto beforeIndices = before.mesh.indices.begin() + a.firstIndex;
     return std::equal(beforeIndices, beforeIndices + a.indexCount, after.mesh.indices.begin() + b.firstIndex,
