@@ -22,9 +22,9 @@ constexpr int DEFAULT_FRAME_RATE = 60;
 /// Once the picture has stood still for a while, frames come less often, until it changes or there is input.
 constexpr double STILL_TIME_BEFORE_REST = 1;
 constexpr double RESTING_INTERVAL = 0.05;
-/// Once there has been no input for a while, a frame in which only ambient loops changed is followed by a pause, the
-/// longer the more of the window it drew: a glow on a tenth of the window waits a fiftieth of a second, rays that turn
-/// over all of it a fifth. On a software renderer, that is what keeps a resting screen cheap.
+/// Once there has been no input for a while, a frame in which only ambient loops changed is followed by a pause as
+/// long as that of a still screen, or longer the more of the window it drew: rays that turn over all of it wait a
+/// fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
 constexpr double CALM_TIME_BEFORE_AMBIENT_RATE = 1;
 constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
 /// Spare memory is returned this often while things are drawn, but not before the start is over.
@@ -76,7 +76,7 @@ void RunMainLoop(Runtime& runtime, Window& window) {
         if (due - lastDrawn > STILL_TIME_BEFORE_REST)
             window.WaitForEvent(RESTING_INTERVAL);
         else if (drawn && ambient)
-            window.WaitForEvent(DrawnShare(runtime.canvas()) * AMBIENT_SECONDS_PER_WINDOW);
+            window.WaitForEvent(std::max(RESTING_INTERVAL, DrawnShare(runtime.canvas()) * AMBIENT_SECONDS_PER_WINDOW));
 
         // A frame that is late does not make the following ones hurry.
         const double now = runtime.clock().realTime();
