@@ -98,6 +98,7 @@ bool Canvas::UpdateDrawList() {
     Paint(m_scene.root(), painter, m_view, 1);
 
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
+    // Then every item counts as new.
     if (!comparable)
         m_previousDrawList.items.clear();
     DrawList::Damage damage = FindDamage(previous, list);

@@ -62,10 +62,6 @@ float DrawList::Damage::Area() const {
     return area;
 }
 
-bool DrawList::Damage::Overlaps(const Rect& rect) const {
-    return std::ranges::any_of(parts(), [&](const Rect& part) { return part.Overlaps(rect); });
-}
-
 const Texture* MainTexture(const DrawList::Batch& batch) {
     if (batch.material) {
         const auto own = batch.material->textures().find(Material::MAIN_TEXTURE);

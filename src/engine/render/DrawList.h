@@ -85,7 +85,6 @@ struct DrawList {
         /// Joins the rectangle to a part that it overlaps, or to the one that grows least once there are enough.
         void Add(const Rect& rect);
         float Area() const;
-        bool Overlaps(const Rect& rect) const;
         void Clear() { m_count = 0; }
 
         bool operator==(const Damage&) const = default;
