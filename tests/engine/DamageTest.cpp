@@ -65,7 +65,8 @@ protected:
         return objects;
     }
 
-    /// Runs a frame, and when it is drawn, expects its damage drawn over the last frame to be the whole of it.
+    /// Runs a frame, and when it is drawn, expects drawing its damage over the last frame to give the frame drawn
+    /// whole.
     void ExpectDamageDrawnRight(int step) {
         Step();
         Canvas& canvas = runtime().canvas();
@@ -141,8 +142,7 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
             },
         };
         for (int step = 0; step < 80; ++step) {
-            const auto objects = Objects();
-            if (objects.empty())
+            if (Objects().empty())
                 break;
             // Sometimes two at once, which may be far apart.
             for (int change = step % 3 == 0 ? 2 : 1; change > 0; --change)
