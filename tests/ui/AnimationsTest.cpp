@@ -211,3 +211,26 @@ TEST(UIUVAnimation, ScrollsWithoutGrowing) {
     EXPECT_NEAR(image.uvRect().min.x, 0.5, 0.001);
     EXPECT_NEAR(image.uvRect().width(), 1, 0.001);
 }
+
+TEST(AmbientLoops, ChangeTheSceneWithoutLivelinessUnlikeATweenThatRunsOnce) {
+    const struct {
+        const char* components;
+        bool lively;
+    } cases[] = {
+        {R"("Spinner": {"speed": 30})", false},
+        {R"("TweenAnchoredPosition": {"to": [100, 0], "mode": "loop"})", false},
+        {R"("TweenAnchoredPosition": {"to": [100, 0], "mode": "pingPong"})", false},
+        {R"("TweenAnchoredPosition": {"to": [100, 0], "duration": 5})", true},
+    };
+    for (const auto& [components, lively] : cases) {
+        UiStage stage;
+        const SceneObject& moving = stage.Build(fmt::format("{{{}}}", components));
+        stage.Wait(0.1);
+        const auto placement = [&] { return std::pair(moving.anchoredPosition(), moving.rotation()); };
+        const auto before = placement();
+        stage.runtime().scene().TakeLivelyChange();
+        stage.Wait(0.1);
+        EXPECT_NE(placement(), before) << components;
+        EXPECT_EQ(stage.runtime().scene().TakeLivelyChange(), lively) << components;
+    }
+}

@@ -19,16 +19,8 @@ constexpr int BASELINE_FRAMES = 100;
 /// For one way from end to end, which makes a brisk fling.
 constexpr int SWEEP_FRAMES = 300;
 
-DrawList FullWindowLayer(const Canvas& canvas) {
-    DrawList list{.view = canvas.view(), .pixelSize = canvas.pixelSize()};
-    list.mesh.AddQuad(list.view, {{0, 0}, {1, 1}});
-    const auto picture = std::make_shared<Texture>(Bitmap(list.pixelSize.x, list.pixelSize.y, {40, 90, 200, 128}));
-    list.batches.push_back({.texture = picture, .clip = list.view, .indexCount = 6});
-    return list;
-}
-
 double BaselineTicks(OffscreenRenderer& renderer, const Canvas& canvas) {
-    const DrawList layer = FullWindowLayer(canvas);
+    const DrawList layer = FullWindowLayer(canvas.view(), canvas.pixelSize());
     renderer.Draw(layer);
     const std::clock_t start = std::clock();
     for (int frame = 0; frame < BASELINE_FRAMES; ++frame)
@@ -37,6 +29,14 @@ double BaselineTicks(OffscreenRenderer& renderer, const Canvas& canvas) {
 }
 
 } // namespace
+
+DrawList FullWindowLayer(const Rect& view, Vec2i pixelSize) {
+    DrawList list{.view = view, .pixelSize = pixelSize};
+    list.mesh.AddQuad(list.view, {{0, 0}, {1, 1}});
+    const auto picture = std::make_shared<Texture>(Bitmap(list.pixelSize.x, list.pixelSize.y, {40, 90, 200, 128}));
+    list.batches.push_back({.texture = picture, .clip = list.view, .indexCount = 6});
+    return list;
+}
 
 Workbench::Workbench(std::string firstScene)
     : m_driver({.game = {.profileFolder = m_profile.path(), .firstScene = std::move(firstScene)}}) {}

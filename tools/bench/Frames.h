@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/io/Files.h"
+#include "engine/render/DrawList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,9 @@ private:
     engine::TemporaryFolder m_profile;
     drive::Driver m_driver;
 };
+
+/// One blended picture over the whole view: the measure of what drawing costs.
+engine::DrawList FullWindowLayer(const engine::Rect& view, engine::Vec2i pixelSize);
 
 /// Runs the benchmark's loop on frames, without their drawing, that sweep a list from end to end. It fails if they
 /// allocate once every row has been seen.

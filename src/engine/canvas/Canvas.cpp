@@ -3,7 +3,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/render/Damage.h"
 #include "engine/scene/Scene.h"
+
+#include <atomic>
 
 namespace engine {
 
@@ -11,6 +14,11 @@ namespace {
 
 /// Less than half a step of an 8-bit channel.
 constexpr float INVISIBLE_ALPHA = 0.5f / 255;
+/// Damage beyond this share of the view is drawn as a whole frame, which is as quick and simpler.
+constexpr float MOST_OF_THE_VIEW = 0.6f;
+
+/// Shared by all canvases, so that a renderer never takes one canvas's list for another's.
+std::atomic<std::uint64_t> lastSerial{0};
 
 void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) {
     const auto& parts = object.canvasParts();
@@ -22,7 +30,7 @@ void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) 
         return;
 
     if (parts.graphic && parts.graphic->alpha() * alpha >= INVISIBLE_ALPHA) {
-        painter.SetState({object.localToWorld(), clip, alpha});
+        painter.SetState({object.localToWorld(), clip, alpha, parts.graphic});
         Log::CatchErrors(object.name(), [&] { parts.graphic->Draw(painter); });
     }
     for (const auto& child : object.children()) {
@@ -80,14 +88,35 @@ bool Canvas::UpdateDrawList() {
         return false;
 
     std::swap(m_drawList, m_previousDrawList);
-    m_drawList.view = m_view;
-    m_drawList.pixelSize = m_pixelSize;
-    m_drawList.mesh.Clear();
-    Painter painter(m_drawList);
+    DrawList& list = m_drawList;
+    const DrawList& previous = m_previousDrawList;
+    list.view = m_view;
+    list.pixelSize = m_pixelSize;
+    list.mesh.Clear();
+    list.items.clear();
+    Painter painter(list);
     Paint(m_scene.root(), painter, m_view, 1);
 
+    const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
+    // Then every item counts as new.
+    if (!comparable)
+        m_previousDrawList.items.clear();
+    DrawList::Damage damage = FindDamage(previous, list);
+    if (!comparable || damage.Area() > MOST_OF_THE_VIEW * list.view.width() * list.view.height()) {
+        damage.Clear();
+        damage.Add(list.view);
+    }
     // A change may have been out of sight, such as an animation in a row that is scrolled away.
-    const bool differs = m_drawList != m_previousDrawList;
+    const bool differs = !damage.empty();
+    if (differs) {
+        list.serial = ++lastSerial;
+        list.basis = previous.serial;
+        list.damage = damage;
+    } else {
+        list.serial = previous.serial;
+        list.basis = previous.basis;
+        list.damage = previous.damage;
+    }
     m_previousDrawList.batches.clear();
     return differs;
 }

@@ -22,17 +22,29 @@ void Painter::Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>&
     const Color32 color = tint.WithAlpha(tint.a * m_state.alpha).ToColor32();
     if (color.a == 0 || mesh.indices.empty())
         return;
-    BatchFor(texture, material).indexCount += static_cast<std::uint32_t>(mesh.indices.size());
-
     auto& [vertices, indices] = m_list.mesh;
     const auto base = static_cast<std::uint32_t>(vertices.size());
+    DrawList::Item item{.source = m_state.source,
+                        .batch = static_cast<std::uint32_t>(&BatchFor(texture, material) - m_list.batches.data()),
+                        .firstVertex = base,
+                        .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                        .firstIndex = static_cast<std::uint32_t>(indices.size()),
+                        .indexCount = static_cast<std::uint32_t>(mesh.indices.size())};
+    m_list.batches[item.batch].indexCount += item.indexCount;
+
     const bool tinted = color != WHITE;
+    Rect bounds = Rect::FromSize(m_state.localToWorld.Apply(mesh.vertices.front().position), {});
     for (const Vertex& vertex : mesh.vertices) {
-        vertices.push_back({m_state.localToWorld.Apply(vertex.position), vertex.uv,
-                            tinted ? Multiply(vertex.color, color) : vertex.color});
+        const Vec2 position = m_state.localToWorld.Apply(vertex.position);
+        bounds = bounds.Including(position);
+        vertices.push_back({position, vertex.uv, tinted ? Multiply(vertex.color, color) : vertex.color});
     }
     for (const std::uint32_t index : mesh.indices)
         indices.push_back(base + index);
+    DrawList::Batch& batch = m_list.batches[item.batch];
+    batch.bounds = batch.indexCount == item.indexCount ? bounds : batch.bounds.Union(bounds);
+    item.bounds = bounds.Intersection(m_state.clip);
+    m_list.items.push_back(item);
 }
 
 DrawList::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material) {

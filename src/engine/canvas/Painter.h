@@ -14,6 +14,8 @@ public:
         Affine localToWorld;
         Rect clip;
         float alpha = 1;
+        /// What is drawing, which the frame's damage is told by.
+        const void* source = nullptr;
     };
 
     explicit Painter(DrawList& list) : m_list(list) {}

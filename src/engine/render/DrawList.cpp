@@ -1,5 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Material.h"
+
+#include <algorithm>
+
 namespace engine {
 
 void Mesh::AddQuad(const Rect& rect, const Rect& uv, Color32 color) {
@@ -23,6 +27,48 @@ Rect Mesh::Bounds() const {
     for (const Vertex& vertex : vertices)
         bounds = bounds.Including(vertex.position);
     return bounds;
+}
+
+namespace {
+
+float AreaOf(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
+}
+
+} // namespace
+
+void DrawList::Damage::Add(const Rect& rect) {
+    if (rect.empty())
+        return;
+    for (Rect& part : std::span(m_parts).first(m_count)) {
+        if (part.Overlaps(rect)) {
+            part = part.Union(rect);
+            return;
+        }
+    }
+    if (m_count < MAX_PARTS) {
+        m_parts[m_count++] = rect;
+        return;
+    }
+    const auto growth = [&](const Rect& part) { return AreaOf(part.Union(rect)) - AreaOf(part); };
+    Rect& closest = *std::ranges::min_element(m_parts, {}, growth);
+    closest = closest.Union(rect);
+}
+
+float DrawList::Damage::Area() const {
+    float area = 0;
+    for (const Rect& part : parts())
+        area += AreaOf(part);
+    return area;
+}
+
+const Texture* MainTexture(const DrawList::Batch& batch) {
+    if (batch.material) {
+        const auto own = batch.material->textures().find(Material::MAIN_TEXTURE);
+        if (own != batch.material->textures().end() && own->second)
+            return own->second.get();
+    }
+    return batch.texture.get();
 }
 
 } // namespace engine

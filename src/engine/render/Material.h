@@ -17,6 +17,8 @@ public:
     enum class Blend { ALPHA, ADDITIVE, OPAQUE };
     using Floats = std::map<std::string, float, std::less<>>;
     using Textures = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+    /// The parameter that, when set, replaces the graphic's own texture.
+    static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 
     explicit Material(const Json& description);
 

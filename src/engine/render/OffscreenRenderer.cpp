@@ -30,22 +30,14 @@ void OffscreenRenderer::Context::MakeCurrent() const {
         eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context);
 }
 
-OffscreenRenderer::OffscreenRenderer(std::filesystem::path resourceFolder) : m_renderer(std::move(resourceFolder)) {
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLuint pixels = 0;
-    glGenRenderbuffers(1, &pixels);
-    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+OffscreenRenderer::OffscreenRenderer(std::filesystem::path resourceFolder) : m_renderer(std::move(resourceFolder)) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    m_context.MakeCurrent();
 }
 
 void OffscreenRenderer::Draw(const DrawList& list) {
     m_context.MakeCurrent();
-    if (m_size != list.pixelSize) {
-        m_size = list.pixelSize;
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_size.x, m_size.y);
-    }
     m_renderer.Draw(list);
     glFinish();
     if (const GLenum error = glGetError())
@@ -54,7 +46,7 @@ void OffscreenRenderer::Draw(const DrawList& list) {
 
 Bitmap OffscreenRenderer::ReadPixels() const {
     m_context.MakeCurrent();
-    return m_renderer.ReadPixels(m_size);
+    return m_renderer.ReadPixels();
 }
 
 } // namespace engine

@@ -9,9 +9,15 @@ class OffscreenRenderer {
 public:
     /// Throws when the machine has no OpenGL ES 3.
     explicit OffscreenRenderer(std::filesystem::path resourceFolder);
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+    /// The renderer frees its framebuffer in its own context, whichever was current.
+    ~OffscreenRenderer();
 
-    /// Returns when the last pixel is filled.
+    /// Returns when the last pixel is filled. A list compared with the one drawn last has only its damage drawn.
     void Draw(const DrawList& list);
+    /// Draws the next list whole.
+    void Invalidate() { m_renderer.Invalidate(); }
     /// The frame that was last drawn.
     Bitmap ReadPixels() const;
 
@@ -32,7 +38,6 @@ private:
 
     Context m_context;
     Renderer m_renderer;
-    Vec2i m_size;
 };
 
 } // namespace engine

@@ -5,15 +5,10 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <span>
 
 namespace engine {
 
 namespace {
-
-constexpr std::string_view MAIN_TEXTURE = "_MainTex";
-/// Up to this, the shaders would not sample a halved copy anyway.
-constexpr float MAX_TEXELS_PER_PIXEL = 1.8f;
 
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
@@ -42,55 +37,17 @@ void SetBlend(Material::Blend blend) {
     glBlendFunc(GL_ONE, blend == Material::Blend::ADDITIVE ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void SetClip(const DrawList& list, const Rect& clip) {
+/// The pixels whose centres lie within a rectangle of the world, as the scissor takes them.
+Vec2i ToPixel(const DrawList& list, Vec2 point) {
     const Vec2 scale = Vec2(list.pixelSize) / list.view.size();
-    const auto toPixel = [&](Vec2 point) {
-        return Vec2i(glm::round((glm::clamp(point, list.view.min, list.view.max) - list.view.min) * scale));
-    };
-    const Vec2i corner = toPixel(clip.min);
-    const Vec2i size = glm::max(toPixel(clip.max) - corner, 0);
-    glScissor(corner.x, corner.y, size.x, size.y);
-}
-
-const Texture* MainTexture(const DrawList::Batch& batch, const Material& material) {
-    const auto own = material.textures().find(MAIN_TEXTURE);
-    return own != material.textures().end() && own->second ? own->second.get() : batch.texture.get();
-}
-
-Vec2 TextureScale(const Material& material) {
-    return {material.GetFloat("_MainTexScaleX"), material.GetFloat("_MainTexScaleY")};
-}
-
-std::span<const std::uint32_t> Indices(const DrawList& list, const DrawList::Batch& batch) {
-    return std::span(list.mesh.indices).subspan(batch.firstIndex, batch.indexCount);
-}
-
-bool IsShownSmall(const DrawList& list, const DrawList::Batch& batch, Vec2 texelsPerUV) {
-    const float pixelsPerUnit = static_cast<float>(list.pixelSize.x) / list.view.width();
-    const auto indices = Indices(list, batch);
-    for (std::size_t i = 1; i < indices.size(); ++i) {
-        const Vertex& from = list.mesh.vertices[indices[i - 1]];
-        const Vertex& to = list.mesh.vertices[indices[i]];
-        const bool isEdge = i % 3 != 0;
-        const float pixels = glm::distance(from.position, to.position) * pixelsPerUnit;
-        if (isEdge && glm::length((to.uv - from.uv) * texelsPerUV) > MAX_TEXELS_PER_PIXEL * pixels)
-            return true;
-    }
-    return false;
-}
-
-Rect Bounds(const DrawList& list, const DrawList::Batch& batch) {
-    const auto indices = Indices(list, batch);
-    Rect bounds = Rect::FromSize(list.mesh.vertices[indices.front()].position, {});
-    for (const std::uint32_t index : indices)
-        bounds = bounds.Including(list.mesh.vertices[index].position);
-    return bounds;
+    return Vec2i(glm::round((glm::clamp(point, list.view.min, list.view.max) - list.view.min) * scale));
 }
 
 } // namespace
 
-Renderer::Renderer(std::filesystem::path resourceFolder)
-    : m_resources(std::move(resourceFolder)), m_defaultMaterial(m_resources.CreateMaterial("Default")) {
+Renderer::Renderer(std::filesystem::path resourceFolder, Keeping keeping)
+    : m_resources(std::move(resourceFolder)), m_defaultMaterial(m_resources.CreateMaterial("Default")),
+      m_keeping(keeping) {
     GLuint vertexArray = 0;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -104,25 +61,79 @@ Renderer::Renderer(std::filesystem::path resourceFolder)
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glGenRenderbuffers(1, &m_pixels);
+    }
+}
+
+Renderer::~Renderer() {
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER) {
+        glDeleteFramebuffers(1, &m_framebuffer);
+        glDeleteRenderbuffers(1, &m_pixels);
+    }
 }
 
 void Renderer::Draw(const DrawList& list) {
     m_uploader.FreeUnused();
     m_uploader.SetPixelsPerUnit(static_cast<float>(list.pixelSize.x) / list.view.width());
-    glViewport(0, 0, list.pixelSize.x, list.pixelSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    if (m_size != list.pixelSize)
+        Resize(list.pixelSize);
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glViewport(0, 0, m_size.x, m_size.y);
 
     Fill(GL_ARRAY_BUFFER, list.mesh.vertices);
     Fill(GL_ELEMENT_ARRAY_BUFFER, list.mesh.indices);
-    for (const DrawList::Batch& batch : list.batches) {
-        if (batch.indexCount > 0)
-            DrawBatch(list, batch);
+    glEnable(GL_SCISSOR_TEST);
+    m_drawnCount = 0;
+    if (m_shown == 0 || list.basis != m_shown || list.IsDamagedWhole()) {
+        DrawRegion(list, {{0, 0}, m_size}, nullptr);
+    } else {
+        // A pixel's margin, for what rounding may lose.
+        const float pixel = list.view.width() / static_cast<float>(m_size.x);
+        for (const Rect& part : list.damage.parts()) {
+            const Area region{glm::max(ToPixel(list, part.min) - 1, 0), glm::min(ToPixel(list, part.max) + 1, m_size)};
+            const Rect margined = part.Expanded(2 * pixel);
+            DrawRegion(list, region, &margined);
+        }
     }
+    m_shown = list.serial;
 }
 
-Bitmap Renderer::ReadPixels(Vec2i size) const {
+void Renderer::DrawRegion(const DrawList& list, const Area& region, const Rect* bounds) {
+    glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.indexCount > 0 && (!bounds || batch.bounds.Overlaps(*bounds)))
+            DrawBatch(list, batch, region);
+    }
+    m_drawn[m_drawnCount++] = region;
+}
+
+void Renderer::Present() const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+void Renderer::Resize(Vec2i size) {
+    m_size = size;
+    m_shown = 0;
+    if (m_keeping == Keeping::BOUND_FRAMEBUFFER)
+        return;
+    glBindRenderbuffer(GL_RENDERBUFFER, m_pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_pixels);
+}
+
+Bitmap Renderer::ReadPixels() const {
+    const Vec2i size = m_size;
+    if (m_keeping == Keeping::OWN_FRAMEBUFFER)
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     Bitmap upsideDown(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
     Bitmap bitmap(size.x, size.y);
@@ -133,24 +144,25 @@ Bitmap Renderer::ReadPixels(Vec2i size) const {
     return bitmap;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region) {
     const Material& material = batch.material ? *batch.material : *m_defaultMaterial;
-    const Texture* texture = MainTexture(batch, material);
+    const Texture* texture = MainTexture(batch);
     const Shader& shader = GetShader(material.shader(), texture != nullptr);
     shader.Use();
     SetRect(shader.Locate("view"), list.view);
     if (const int frame = shader.Locate("frame"); frame >= 0) {
         const bool isPicture = texture && texture->content() == Texture::Content::PICTURE;
-        SetRect(frame, isPicture ? Rect() : Bounds(list, batch));
+        SetRect(frame, isPicture ? Rect() : batch.bounds);
     }
     ApplyParameters(shader, material);
-    if (texture) {
-        const Vec2 texels = Vec2(texture->size()) * (m_uploader.KeepsAtHalfSize(*texture) ? 0.5f : 1.0f);
-        m_uploader.Bind(*texture, 0, IsShownSmall(list, batch, texels * TextureScale(material)));
-    }
+    if (texture)
+        m_uploader.Bind(*texture, 0, batch.shownSmall);
 
     SetBlend(material.blend());
-    SetClip(list, batch.clip);
+    const Vec2i min = glm::max(ToPixel(list, batch.clip.min), region.min);
+    const Vec2i max = glm::min(ToPixel(list, batch.clip.max), region.max);
+    const Vec2i size = glm::max(max - min, 0);
+    glScissor(min.x, min.y, size.x, size.y);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
@@ -168,7 +180,7 @@ void Renderer::ApplyParameters(const Shader& shader, const Material& material) {
         glUniform1f(shader.Locate(name), value);
     int unit = 0;
     for (const auto& [name, texture] : material.textures()) {
-        if (name == MAIN_TEXTURE)
+        if (name == Material::MAIN_TEXTURE)
             continue;
         m_uploader.Bind(texture ? *texture : m_white, ++unit, /*shownSmall=*/true);
         glUniform1i(shader.Locate(name), unit);

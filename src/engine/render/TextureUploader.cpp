@@ -139,15 +139,15 @@ struct TextureUploader::Copy {
     bool hasLevels = false;
 };
 
-bool TextureUploader::KeepsAtHalfSize(const Texture& texture) const {
+bool TextureUploader::KeepsAtHalfSize(const Texture& texture, float pixelsPerUnit) {
     // An atlas has a texel for every unit of the canvas.
     constexpr float MAX_PIXELS_PER_UNIT = 0.55f;
-    return texture.content() == Texture::Content::SPRITES && m_pixelsPerUnit <= MAX_PIXELS_PER_UNIT;
+    return texture.content() == Texture::Content::SPRITES && pixelsPerUnit <= MAX_PIXELS_PER_UNIT;
 }
 
 void TextureUploader::Bind(const Texture& texture, int unit, bool shownSmall) {
     auto* copy = static_cast<Copy*>(texture.uploaded().get());
-    const bool atHalfSize = KeepsAtHalfSize(texture);
+    const bool atHalfSize = KeepsAtHalfSize(texture, m_pixelsPerUnit);
     const bool isNew = !copy || copy->unused.lock() != m_unused || copy->atHalfSize != atHalfSize;
     if (isNew) {
         const auto made = std::make_shared<Copy>(m_unused);

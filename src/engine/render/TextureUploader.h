@@ -12,7 +12,7 @@ class TextureUploader {
 public:
     void SetPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
     /// A small window would never show an atlas's full detail, so it is spared three quarters of the memory.
-    bool KeepsAtHalfSize(const Texture& texture) const;
+    static bool KeepsAtHalfSize(const Texture& texture, float pixelsPerUnit);
 
     /// Binds a texture to a texture unit, uploading what is new of it. One that cannot be read draws nothing.
     /// Its halved copies are used only when it is shown small, since they nearly double a software renderer's work.

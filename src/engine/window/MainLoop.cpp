@@ -1,6 +1,8 @@
 #include "engine/window/MainLoop.h"
 
 #include "engine/Runtime.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/window/Window.h"
 
@@ -20,12 +22,23 @@ constexpr int DEFAULT_FRAME_RATE = 60;
 /// Once the picture has stood still for a while, frames come less often, until it changes or there is input.
 constexpr double STILL_TIME_BEFORE_REST = 1;
 constexpr double RESTING_INTERVAL = 0.05;
+/// Once there has been no input for a while, a frame in which only ambient loops changed is followed by a pause as
+/// long as that of a still screen, or longer the more of the window it drew: rays that turn over all of it wait a
+/// fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
+constexpr double CALM_TIME_BEFORE_AMBIENT_RATE = 1;
+constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
 /// Spare memory is returned this often while things are drawn, but not before the start is over.
 constexpr double TRIM_INTERVAL = 2;
 constexpr double FIRST_TRIM_DELAY = 5;
 
 double FrameInterval(const Runtime& runtime) {
     return 1.0 / (runtime.targetFrameRate() > 0 ? runtime.targetFrameRate() : DEFAULT_FRAME_RATE);
+}
+
+/// How much of the window the frame drew.
+double DrawnShare(const Canvas& canvas) {
+    const DrawList& list = canvas.drawList();
+    return list.IsDamagedWhole() ? 1 : list.damage.Area() / (list.view.width() * list.view.height());
 }
 
 /// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
@@ -40,13 +53,20 @@ void RunMainLoop(Runtime& runtime, Window& window) {
     double due = runtime.clock().realTime();
     double lastDrawn = due;
     double trimDue = due + FIRST_TRIM_DELAY;
-    for (window.HandleEvents(); !runtime.quitRequested(); window.HandleEvents()) {
+    double lastInput = due;
+    while (!runtime.quitRequested()) {
+        if (window.HandleEvents())
+            lastInput = runtime.clock().realTime();
+        if (runtime.quitRequested())
+            break;
         runtime.RunFrame();
         if (runtime.paused()) {
             window.WaitForEvent(PAUSED_INTERVAL);
             continue;
         }
-        if (window.Present())
+        const bool ambient = !runtime.scene().TakeLivelyChange() && due - lastInput > CALM_TIME_BEFORE_AMBIENT_RATE;
+        const bool drawn = window.Present();
+        if (drawn)
             lastDrawn = runtime.clock().realTime();
 
         if (due > trimDue && lastDrawn > trimDue - FIRST_TRIM_DELAY) {
@@ -55,6 +75,8 @@ void RunMainLoop(Runtime& runtime, Window& window) {
         }
         if (due - lastDrawn > STILL_TIME_BEFORE_REST)
             window.WaitForEvent(RESTING_INTERVAL);
+        else if (drawn && ambient)
+            window.WaitForEvent(std::max(RESTING_INTERVAL, DrawnShare(runtime.canvas()) * AMBIENT_SECONDS_PER_WINDOW));
 
         // A frame that is late does not make the following ones hurry.
         const double now = runtime.clock().realTime();

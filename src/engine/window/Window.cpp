@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +18,9 @@ namespace {
 /// Of the display's free area: leaves room for the title bar.
 constexpr float DISPLAY_SHARE = 0.9f;
 constexpr int MIN_SIDE = 100;
+/// For the software renderer. Each thread costs time on every frame, and most frames draw only a small part of the
+/// window; these few still draw a whole window of several layers in a few milliseconds.
+constexpr unsigned SOFTWARE_RENDERER_THREADS = 4;
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -64,6 +70,8 @@ void SetIcon(SDL_Window* window, Bitmap icon) {
 } // namespace
 
 Window::Video::Video() {
+    const unsigned threads = std::max(1u, std::min(SOFTWARE_RENDERER_THREADS, std::thread::hardware_concurrency()));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
     // A variable of the same name in the environment overrules each of these hints.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -85,8 +93,8 @@ Window::Video::~Video() {
 Window::Window(Runtime& runtime, const Options& options)
     : m_runtime(runtime),
       m_window(Open(options.title, options.size.value_or(DefaultSize(runtime.canvas().size()))), SDL_DestroyWindow),
-      m_context(Checked(SDL_GL_CreateContext(m_window.get())), SDL_GL_DeleteContext),
-      m_renderer(runtime.resources().folder()), m_input(runtime.input(), runtime.canvas()) {
+      m_context(Checked(SDL_GL_CreateContext(m_window.get())), SDL_GL_DeleteContext), m_presenter(m_window.get()),
+      m_renderer(runtime.resources().folder(), m_presenter.keeping()), m_input(runtime.input(), runtime.canvas()) {
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(m_window.get(), MIN_SIDE, MIN_SIDE);
     if (options.icon)
@@ -100,15 +108,19 @@ Window::Window(Runtime& runtime, const Options& options)
     FitCanvas();
 }
 
-void Window::HandleEvents() {
+bool Window::HandleEvents() {
+    bool input = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT) {
             m_runtime.Quit();
-        else if (event.type == SDL_WINDOWEVENT)
+        } else if (event.type == SDL_WINDOWEVENT) {
             Handle(event.window);
-        else if (!m_runtime.paused())
+        } else if (!m_runtime.paused()) {
             m_input.Translate(event);
+            input = true;
+        }
     }
+    return input;
 }
 
 void Window::WaitForEvent(double seconds) const {
@@ -117,10 +129,15 @@ void Window::WaitForEvent(double seconds) const {
 
 bool Window::Present() {
     const bool changed = m_runtime.canvas().UpdateDrawList();
-    if (!std::exchange(m_exposed, false) && !changed)
+    const bool resized = m_presenter.Prepare();
+    const bool exposed = std::exchange(m_exposed, false) || resized;
+    if (!exposed && !changed)
         return false;
+    // Drawing whole after an expose also mends a kept frame that went astray, such as with a lost context.
+    if (exposed)
+        m_renderer.Invalidate();
     m_renderer.Draw(m_runtime.canvas().drawList());
-    SDL_GL_SwapWindow(m_window.get());
+    m_presenter.Present(m_renderer, exposed);
     return true;
 }
 

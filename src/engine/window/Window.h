@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/InputTranslator.h"
+#include "engine/window/Presenter.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +29,8 @@ public:
     /// Throws a message for the player when there is no display, or nothing to draw with.
     Window(Runtime& runtime, const Options& options);
 
-    void HandleEvents();
+    /// Returns whether there was input.
+    bool HandleEvents();
     /// Sleeps until there is an event to handle, or the time is up.
     void WaitForEvent(double seconds) const;
     /// Draws the frame, unless the window already shows it. Returns whether it drew.
@@ -50,6 +52,7 @@ private:
     Video m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    Presenter m_presenter;
     Renderer m_renderer;
     InputTranslator m_input;
     Subscription m_restoreRequests;
