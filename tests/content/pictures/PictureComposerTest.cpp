@@ -64,9 +64,10 @@ TEST_F(PictureComposerTest, SubjectsKeepToTheirHabitatAndScenesToTheirSeason) {
 
 TEST_F(PictureComposerTest, NeighboringLevelsOfEveryWorldDifferAtAGlance) {
     for (const auto& file : ListFiles(folder / "worlds", ".json")) {
-        const PictureTheme theme = composer.ParseTheme(ReadJsonInput(file).at("picture"));
+        const Json recipe = ReadJsonInput(file);
+        const PictureTheme theme = composer.ParseTheme(recipe.at("picture"));
         Cast previous = CastLevel(*theme, 0);
-        for (int level = 1; level < 25; ++level) {
+        for (int level = 1; level < recipe.value("levels", 25); ++level) {
             const Cast cast = CastLevel(*theme, level);
             const int changes = (cast.scene->backdrop != previous.scene->backdrop) +
                                 (cast.hero->figure != previous.hero->figure) + (cast.palette != previous.palette);

@@ -1,6 +1,7 @@
 #include "content/worlds/Worlds.h"
 
 #include "content/core/Files.h"
+#include "content/worlds/WeeklyCover.h"
 #include "content/worlds/WorldDesigner.h"
 #include "engine/io/Archive.h"
 #include "engine/io/Files.h"
@@ -172,8 +173,10 @@ TEST_F(WorldsTest, CoversTheDaysToComeWithFrostedGlass) {
     const Bitmap picture = resource(week.thumbnail);
     const Bitmap later = resource(week.GetCover(false));
     const Bitmap next = resource(week.GetCover(true));
-    EXPECT_GT(Detail(picture), 3 * Detail(later));
-    EXPECT_GT(Detail(picture), 3 * Detail(next));
+    // The sheen on the glass is the same on every cover; only what shows through it can give the picture away.
+    const float glass = Detail(DrawWeeklyCover(Bitmap(64, 64, Color32{128, 128, 128, 255}), {28, 64, 150}));
+    EXPECT_GT(Detail(picture), 4 * (Detail(later) - glass)) << glass;
+    EXPECT_GT(Detail(picture), 4 * (Detail(next) - glass)) << glass;
     // The next day's cover is violet, the later days' blue.
     const Color32 middle = next.at(128, 128);
     EXPECT_GT(middle.r, later.at(128, 128).r + 40) << +middle.r;
@@ -185,6 +188,13 @@ TEST_F(WorldsTest, RefusesAWorldWhoseSubjectRecursTooOften) {
     BuildWorlds(project);
     WriteRecipe("pets1", {{"levels", 9}, {"picture", picture}});
     ExpectFailure("pets1", "3 of 9 pictures show noto/dog, more than one in 4");
+}
+
+TEST_F(WorldsTest, RefusesAWorldWhoseHeroesComeBackInTheSameShot) {
+    // Four small heroes in one backdrop have five shots each, and so at most twenty levels.
+    const Json picture{{"subjects", "dog cat rabbit hamster"}, {"backdrops", "meadow"}, {"sets", "noto"}};
+    WriteRecipe("pets1", {{"levels", 24}, {"picture", picture}});
+    ExpectFailure("pets1", "both show");
 }
 
 TEST_F(WorldsTest, WritesAContactSheetAndNothingElse) {

@@ -36,9 +36,10 @@ void Stock::ReadRoles(Fields& fields, Roles& roles) const {
             roles[role] = subjects.Find(fields.Words(role));
 }
 
-Backdrop ParseBackdrop(const Json& file, const Json& parts, const Stock& stock) {
+Backdrop ParseBackdrop(const std::string& name, const Json& file, const Json& parts, const Stock& stock) {
     Fields fields(file);
     Backdrop backdrop;
+    backdrop.name = name;
     backdrop.palettes = stock.FindPalettes(fields.Words("palettes"));
     if (backdrop.palettes.empty())
         throw std::runtime_error("a backdrop needs a palette");

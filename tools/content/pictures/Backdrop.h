@@ -27,6 +27,7 @@ using Roles = std::map<std::string, SubjectList>;
 
 /// A kind of scene: its layers from back to front, and where subjects belong in it.
 struct Backdrop {
+    std::string name;
     std::vector<const Palette*> palettes;
     std::vector<Zone> zones;
     Span friendCount;
@@ -49,6 +50,7 @@ struct Stock {
 };
 
 /// `parts` holds the named runs of layers that backdrops share.
-Backdrop ParseBackdrop(const engine::Json& file, const engine::Json& parts, const Stock& stock);
+Backdrop ParseBackdrop(const std::string& name, const engine::Json& file, const engine::Json& parts,
+                       const Stock& stock);
 
 } // namespace content

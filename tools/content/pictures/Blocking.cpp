@@ -11,8 +11,6 @@ namespace {
 constexpr int PLACES_TRIED = 24;
 constexpr float SMALLEST_HERO = 30;
 constexpr float HAT_HEADROOM = 0.84f;
-/// The size of the largest subject that comes with others of its kind.
-constexpr float LARGEST_KIN = 6;
 
 Footing FootingIn(Habitat habitat) {
     switch (habitat) {
@@ -102,8 +100,7 @@ void BlockFeatured(Composition& picture, const Rect& safeArea) {
     std::ranges::stable_partition(friends,
                                   [&](const Subject* each) { return each->name != picture.cast().hero->name; });
     const Shot& shot = *picture.cast().shot;
-    // A pair of horses is a scene; a pair of towers is a mistake.
-    const int kin = picture.cast().hero->size <= LARGEST_KIN ? shot.kin : 0;
+    const int kin = shot.kin;
     for (int i = 0; i < kin; ++i)
         BlockFriend(picture, *picture.cast().hero, shot.kinSize);
     const float zoom = Zoom(picture.cast());

@@ -42,7 +42,7 @@ struct PictureComposer::Library {
         const Json parts = ReadJsonInput(folder / "parts.json");
         for (const fs::path& file : ListFiles(folder / "scenes", ".json"))
             backdrops[file.stem()] =
-                Load(file, [&](const auto& text) { return ParseBackdrop(ParseJson(text), parts, stock); });
+                Load(file, [&](const auto& text) { return ParseBackdrop(file.stem(), ParseJson(text), parts, stock); });
         fingerprint.AddFolder(folder);
     }
 
@@ -99,9 +99,19 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
 
 std::vector<MainSubject> PictureComposer::MainSubjects(const PictureTheme& theme, int levelCount) const {
     std::vector<MainSubject> subjects;
-    for (const Cast& cast : CastLevels(*theme, levelCount))
-        subjects.push_back({m_library->icons[static_cast<std::size_t>(cast.set())].first, cast.hero->figure});
+    for (const PictureLook& look : Looks(theme, levelCount))
+        subjects.push_back(look.subject);
     return subjects;
+}
+
+std::vector<PictureLook> PictureComposer::Looks(const PictureTheme& theme, int levelCount) const {
+    std::vector<PictureLook> looks;
+    for (const Cast& cast : CastLevels(*theme, levelCount))
+        looks.push_back({{m_library->icons[static_cast<std::size_t>(cast.set())].first, cast.hero->figure},
+                         cast.scene->backdrop->name,
+                         cast.palette->name,
+                         std::string(cast.shot->name)});
+    return looks;
 }
 
 std::string PictureComposer::Fingerprint(const PictureTheme& theme) const {

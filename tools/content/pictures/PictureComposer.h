@@ -38,6 +38,14 @@ struct MainSubject {
     auto operator<=>(const MainSubject&) const = default;
 };
 
+/// What a player takes in of a picture at a glance: what it is about, where, in what light, and how close.
+struct PictureLook {
+    MainSubject subject;
+    std::string backdrop;
+    std::string palette;
+    std::string framing;
+};
+
 /// Draws the puzzles' pictures: a backdrop of our own with subjects of the picture set placed in it.
 /// Every operation may be called from any thread, and the same request always gives the same pixels.
 class PictureComposer {
@@ -54,6 +62,7 @@ public:
 
     /// What the pictures of levels 0 to `levelCount - 1` show, without drawing them.
     std::vector<MainSubject> MainSubjects(const PictureTheme& theme, int levelCount) const;
+    std::vector<PictureLook> Looks(const PictureTheme& theme, int levelCount) const;
 
     /// Changes whenever the theme, or any data that its pictures are drawn from, changes.
     std::string Fingerprint(const PictureTheme& theme) const;

@@ -1,5 +1,7 @@
 #include "content/pictures/Theme.h"
 
+#include "content/pictures/Casting.h"
+
 namespace content {
 
 using namespace engine;
@@ -67,7 +69,7 @@ bool Scene::InSeason(int week) const {
 }
 
 ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdrop>& backdrops, const Stock& stock) {
-    ThemeData theme{{}, &stock.subjects, WriteJson(picture)};
+    ThemeData theme{{}, &stock.subjects, WriteJson(picture), std::make_shared<Dealt>()};
     SubjectList named;
     const auto addScenes = [&](Fields& fields, Scene& settings) {
         ReadSettings(fields, stock, settings);

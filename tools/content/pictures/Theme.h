@@ -3,6 +3,9 @@
 #include "content/pictures/Backdrop.h"
 #include "content/pictures/Finishes.h"
 
+#include <memory>
+#include <mutex>
+
 namespace content {
 
 /// Weeks are counted at this many to every year, so that a week's number tells its season.
@@ -28,6 +31,14 @@ struct Scene {
     bool InSeason(int week) const;
 };
 
+struct Cast;
+
+/// The casts dealt so far, kept because every picture of a level, and every try at one, asks for them again.
+struct Dealt {
+    std::mutex mutex;
+    std::vector<Cast> casts;
+};
+
 /// What a world's pictures show.
 struct ThemeData {
     std::vector<Scene> scenes;
@@ -35,6 +46,7 @@ struct ThemeData {
     const Subjects* subjects = nullptr;
     /// The text that the theme was read from.
     std::string source;
+    std::shared_ptr<Dealt> dealt;
 };
 
 ThemeData ParseThemeData(const engine::Json& picture, const std::map<std::string, Backdrop>& backdrops,

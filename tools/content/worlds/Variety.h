@@ -3,6 +3,7 @@
 #include "content/pictures/PictureComposer.h"
 #include "content/worlds/WorldDesigner.h"
 
+#include <map>
 #include <span>
 
 namespace content {
@@ -26,7 +27,13 @@ struct CommonestSubject {
 CommonestSubject FindCommonestSubject(const WorldPlan& plan, const PictureComposer& composer,
                                       const WorldFiles& authored);
 
-/// Throws, naming the world's commonest subject, if that is too common. A week, being one picture, always passes.
+/// The first two levels that a player would take for the same picture: the same hero in the same backdrop, in the
+/// same shot or the same light. Or else a backdrop that comes back at a fixed interval, which makes a pattern. Empty
+/// when there is none. `looks` are those of the generated levels, by index.
+std::string FindLookalikes(const std::map<int, PictureLook>& looks);
+
+/// Throws, naming the world's commonest subject, if that is too common, or the levels that look alike. A week,
+/// being one picture, always passes.
 void CheckVariety(const WorldPlan& plan, const PictureComposer& composer, const WorldFiles& authored);
 
 /// Throws, naming the level and the piece, if a piece shows too little of the picture to tell where it belongs.

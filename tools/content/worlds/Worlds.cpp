@@ -170,6 +170,11 @@ void PrintCommonestSubjects(const Project& project) {
         counts.pop_back();
         fmt::print("{:<24} {:>3.0f}%  {};{}\n", plan.world.id, 100.0 * commonest.pictures / std::max(commonest.of, 1),
                    commonest.Describe(), counts);
+        try {
+            CheckVariety(plan, designer.composer(), designer.ReadAuthored(plan));
+        } catch (const std::exception& error) {
+            fmt::print("{:<24} fails: {}\n", "", error.what());
+        }
     }
 }
 

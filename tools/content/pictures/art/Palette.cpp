@@ -71,6 +71,7 @@ Palettes ParsePalettes(const Json& file) {
                 palette.slots[key] = palette.Mix(value.get<std::string>());
             }
         }
+        palette.name = name;
         if (palettes.empty())
             first = palette;
         palettes[name] = std::move(palette);

@@ -14,6 +14,7 @@ namespace content {
 struct Palette {
     static constexpr int ACCENT_COUNT = 4;
 
+    std::string name;
     /// The first of the chain of palettes that this one is "like": outdoors, indoors or under water.
     std::string family;
     std::set<std::string> tags;
