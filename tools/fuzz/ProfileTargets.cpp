@@ -55,6 +55,8 @@ public:
         return {fresh, ReadFile(file()), Encrypt(OLDEST_FORMAT)};
     }
 
+    std::size_t maxLength() const override { return Profile::MAX_FILE_SIZE; }
+
     bool Feed(std::string_view input) override {
         m_sandbox.EmptyFolder();
         WriteFile(file(), input);

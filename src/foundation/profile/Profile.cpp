@@ -66,7 +66,7 @@ void Profile::Load(Storage storage) {
 
     events().OnPreLoad.Raise();
     try {
-        const Bytes content = ReadFile(path);
+        const Bytes content = ReadFile(path, MAX_FILE_SIZE);
         const Json root = ParseJson(storage == Storage::ENCRYPTED ? DecryptData(content) : content);
         if (!root.is_object())
             throw std::runtime_error("it is not a JSON object");

@@ -6,6 +6,7 @@
 #include "foundation/profile/ProfileProgress.h"
 #include "foundation/profile/ProfileSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 
 namespace foundation {
@@ -15,6 +16,8 @@ namespace foundation {
 class Profile {
 public:
     static constexpr int FORMAT_VERSION = 1;
+    /// A player's file holds some kilobytes; one beyond this is damaged, and is not read.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t{4} << 20;
 
     /// "profile.dat", or the same JSON in the clear as "profile.json".
     enum class Storage { ENCRYPTED, PLAIN };

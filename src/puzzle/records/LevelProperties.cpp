@@ -21,7 +21,10 @@ LevelProperties LevelProperties::Deserialize(const Json& json) {
                           .pieces = {},
                           .tutorial = AsText(Member(json, "tutorial")),
                           .weeklyPuzzleOffset = ReadCell(Member(json, "weeklyPuzzleOffset"))};
-    for (const Json& piece : Elements(Member(json, "pieces")))
+    const auto pieces = Elements(Member(json, "pieces"));
+    if (pieces.size() > MAX_PIECE_COUNT)
+        throw std::runtime_error(fmt::format("it has more than {} pieces", MAX_PIECE_COUNT));
+    for (const Json& piece : pieces)
         level.pieces.push_back(PieceProperties::Deserialize(piece));
     return level;
 }

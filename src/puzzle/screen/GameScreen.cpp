@@ -211,7 +211,8 @@ void GameScreen::OnHintClicked() {
 void GameScreen::LoadLevel(bool hidden) {
     const LevelManager& levels = LevelManager::instance();
     const LevelProperties& level = *levels.level();
-    m_level->Load(level, {.solved = levels.IsCurrentLevelComplete() && level.tutorial.empty(), .hidden = hidden});
+    m_level->Load(level, {.solved = levels.IsCurrentLevelComplete() && level.tutorial.empty(), .hidden = hidden},
+                  levels.picture());
     m_hud->Refresh();
     m_hud->ShowControls(!hidden);
 }
