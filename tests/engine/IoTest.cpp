@@ -3,7 +3,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
-#include "support/HostileArchives.h"
+#include "support/HostileInputs.h"
 #include "support/outside/Process.h"
 
 #include <gmock/gmock.h>

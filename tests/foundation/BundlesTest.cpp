@@ -4,7 +4,7 @@
 #include "foundation/online/AssetBundleManager.h"
 #include "platform/Deployment.h"
 #include "platform/server/Server.h"
-#include "support/HostileArchives.h"
+#include "support/HostileInputs.h"
 #include "support/outside/CannedServer.h"
 #include "support/outside/Eventually.h"
 #include "support/outside/WebServer.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/io/Archive.h"
-#include "support/HostileArchives.h"
+#include "support/HostileInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

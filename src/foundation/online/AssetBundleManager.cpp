@@ -2,11 +2,14 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/net/Url.h"
 #include "engine/render/EncodedTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "platform/Deployment.h"
+
+#include <algorithm>
 
 namespace foundation {
 
@@ -171,8 +174,12 @@ std::optional<Json> AssetBundleManager::LoadJSON(const std::string& path) const 
 }
 
 std::shared_ptr<Texture> AssetBundleManager::LoadImage(const std::string& path) const {
-    return OrNothing<std::shared_ptr<Texture>>(
-        [&] { return DecodeTexture(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes", MAX_PICTURE_SIZE)); });
+    return OrNothing<std::shared_ptr<Texture>>([&] {
+        Bytes data = ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes", MAX_PICTURE_SIZE);
+        if (const Vec2i size = ReadImageSize(data); std::max(size.x, size.y) > MAX_PICTURE_SIDE)
+            throw std::runtime_error(fmt::format("the picture '{}' is {} x {} pixels", path, size.x, size.y));
+        return DecodeTexture(std::move(data));
+    });
 }
 
 bool AssetBundleManager::IsCached(const std::string& id) const {

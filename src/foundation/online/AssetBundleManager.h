@@ -21,9 +21,11 @@ class AssetBundleManager : public Manager<AssetBundleManager> {
 public:
     enum class State { IDLE, DOWNLOADING };
 
-    /// Level files and pictures of ours are a few kilobytes and a few hundred: one beyond these is damaged.
+    /// Level files and pictures of ours are a few kilobytes and a few hundred, and no picture is larger than 1280
+    /// pixels a side: one beyond these is damaged, and is refused before it is parsed or decoded.
     static constexpr std::size_t MAX_JSON_SIZE = std::size_t{256} << 10;
     static constexpr std::size_t MAX_PICTURE_SIZE = std::size_t{16} << 20;
+    static constexpr int MAX_PICTURE_SIDE = 4096;
 
     /// `bytesDownloaded` is 0 for a bundle that was already held or cached.
     using LoadedCallback = std::function<void(const std::string& id, const engine::Archive& bundle, int bytesDownloaded,

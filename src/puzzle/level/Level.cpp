@@ -55,7 +55,7 @@ std::shared_ptr<Texture> Level::LoadImageFromResources(std::string_view path, st
 }
 
 std::shared_ptr<Texture> Level::LoadImageFromDisk(const std::filesystem::path& path, std::size_t* size) {
-    return LoadImage([&] { return ReadFile(path); }, size);
+    return LoadImage([&] { return ReadFile(path, AssetBundleManager::MAX_PICTURE_SIZE); }, size);
 }
 
 void Level::Init() {

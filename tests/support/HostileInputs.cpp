@@ -1,10 +1,12 @@
-#include "support/HostileArchives.h"
+#include "support/HostileInputs.h"
 
 #include <fmt/format.h>
 #include <zlib.h>
 
 #include <stdexcept>
 #include <vector>
+
+using namespace std::literals;
 
 namespace support {
 
@@ -130,6 +132,54 @@ engine::Bytes MakeOverlappingArchive(int entries) {
     for (int i = 2; i <= entries; ++i)
         zip.Reuse(fmt::format("Image{:03}.bytes", i), shared);
     return zip.Finish();
+}
+
+namespace {
+
+void PutBigEndian(engine::Bytes& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>(value >> shift & 0xff));
+}
+
+void PutChunk(engine::Bytes& out, std::string_view type, std::string_view content) {
+    PutBigEndian(out, static_cast<std::uint32_t>(content.size()));
+    const engine::Bytes typed = engine::Bytes(type) + engine::Bytes(content);
+    out += typed;
+    PutBigEndian(out,
+                 static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(typed.data()),
+                                                  static_cast<uInt>(typed.size()))));
+}
+
+} // namespace
+
+engine::Bytes MakeLargePng(int side) {
+    engine::Bytes header;
+    PutBigEndian(header, side);
+    PutBigEndian(header, side);
+    header += "\x08\x06\x00\x00\x00"sv;
+
+    // Every row is its filter byte and transparent black.
+    const std::vector<char> row(1 + 4 * static_cast<std::size_t>(side));
+    z_stream stream{};
+    // Runs of one byte are all that it needs to find, quickly.
+    deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE);
+    std::vector<char> packed(static_cast<std::size_t>(side) * row.size() / 256 + 4096);
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    for (int y = 0; y < side; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        stream.avail_in = static_cast<uInt>(row.size());
+        if (deflate(&stream, y + 1 == side ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR || stream.avail_in != 0)
+            throw std::runtime_error("cannot deflate");
+    }
+    const std::size_t size = packed.size() - stream.avail_out;
+    deflateEnd(&stream);
+
+    engine::Bytes png = "\x89PNG\r\n\x1a\n";
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", std::string_view(packed.data(), size));
+    PutChunk(png, "IEND", "");
+    return png;
 }
 
 engine::Bytes MakeArchiveBomb() {

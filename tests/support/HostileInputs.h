@@ -41,5 +41,7 @@ private:
 engine::Bytes MakeOverlappingArchive(int entries);
 /// Entries of 64 MiB of deflated zeros that all share one stream: about 10 GB unpacked in some 100 KB.
 engine::Bytes MakeArchiveBomb();
+/// A sound PNG picture of one colour, some hundreds of kilobytes however large it is.
+engine::Bytes MakeLargePng(int side);
 
 } // namespace support
