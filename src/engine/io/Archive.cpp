@@ -1,6 +1,5 @@
 #include "engine/io/Archive.h"
 
-#include "engine/io/ArchiveLayout.h"
 #include "engine/io/Files.h"
 
 #include <fmt/format.h>
@@ -70,40 +69,52 @@ Bytes ReadAll(const Source& source) {
 } // namespace
 
 Archive Archive::FromFile(const std::filesystem::path& path) {
-    return Open(ReadFile(path, MAX_SIZE), fmt::format("'{}'", path.string()));
+    const std::string name = fmt::format("'{}'", path.string());
+    // Checked in memory, but then read from the file, so that a bundle in play costs no memory of its own.
+    const Bytes data = ReadFile(path, MAX_SIZE);
+    const std::vector<ArchiveEntry> entries = CheckLayout(data, name);
+    Archive archive;
+    archive.m_zip.reset(OpenZip(Own(zip_source_file_create(path.c_str(), 0, -1, nullptr)), ZIP_RDONLY, name),
+                        zip_discard);
+    archive.RequireEntries(entries, name);
+    return archive;
 }
 
 Archive Archive::FromBytes(Bytes data) {
-    return Open(std::move(data), "the archive");
-}
-
-Archive Archive::Open(Bytes data, std::string_view name) {
-    if (data.empty())
-        throw std::runtime_error(fmt::format("cannot open {}: it is empty", name));
-    if (data.size() > MAX_SIZE)
-        throw std::runtime_error(fmt::format("cannot open {}: it is larger than {} bytes", name, MAX_SIZE));
+    constexpr std::string_view name = "the archive";
+    const std::vector<ArchiveEntry> entries = CheckLayout(data, name);
     Archive archive;
     archive.m_data = std::make_shared<const Bytes>(std::move(data));
-    std::vector<ArchiveEntry> entries;
+    archive.m_zip.reset(OpenZip(MemorySource(*archive.m_data), ZIP_RDONLY, name), zip_discard);
+    archive.RequireEntries(entries, name);
+    return archive;
+}
+
+std::vector<ArchiveEntry> Archive::CheckLayout(std::string_view data, std::string_view name) {
     try {
-        entries = CheckArchiveLayout(*archive.m_data, MAX_ENTRIES);
+        if (data.empty())
+            throw std::runtime_error("it is empty");
+        if (data.size() > MAX_SIZE)
+            throw std::runtime_error(fmt::format("it is larger than {} bytes", MAX_SIZE));
+        return CheckArchiveLayout(data, MAX_ENTRIES);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("cannot open {}: {}", name, error.what()));
     }
-    archive.m_zip.reset(OpenZip(MemorySource(*archive.m_data), ZIP_RDONLY, name), zip_discard);
+}
+
+void Archive::RequireEntries(const std::vector<ArchiveEntry>& entries, std::string_view name) const {
     // The reader must see the directory that was checked, and no other.
     const auto matches = [&](zip_uint64_t index) {
         zip_stat_t status;
-        return zip_stat_index(archive.m_zip.get(), index, ZIP_FL_ENC_RAW, &status) == 0 && status.name &&
+        return zip_stat_index(m_zip.get(), index, ZIP_FL_ENC_RAW, &status) == 0 && status.name &&
                status.name == entries[index].name && status.size == entries[index].size &&
                status.comp_method == ZIP_CM_STORE;
     };
-    bool same = zip_get_num_entries(archive.m_zip.get(), 0) == std::ssize(entries);
+    bool same = zip_get_num_entries(m_zip.get(), 0) == std::ssize(entries);
     for (zip_uint64_t index = 0; same && index < entries.size(); ++index)
         same = matches(index);
     if (!same)
         throw std::runtime_error(fmt::format("cannot open {}: its directories disagree", name));
-    return archive;
 }
 
 Bytes Archive::Write(const Entries& entries) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/ArchiveLayout.h"
 #include "engine/io/Bytes.h"
 
 #include <cstddef>
@@ -39,7 +40,8 @@ public:
 
 private:
     Archive() = default;
-    static Archive Open(Bytes data, std::string_view name);
+    static std::vector<ArchiveEntry> CheckLayout(std::string_view data, std::string_view name);
+    void RequireEntries(const std::vector<ArchiveEntry>& entries, std::string_view name) const;
 
     std::shared_ptr<const Bytes> m_data;
     std::shared_ptr<zip> m_zip;
