@@ -209,6 +209,10 @@ TEST_F(Bundles, UnreadableEntriesGiveNothingAndSourceFilesComeFirst) {
     EXPECT_EQ(level(), "edited");
     EXPECT_EQ(m_bundles.LoadImage("Picture")->size(), Vec2i(6, 4));
     EXPECT_FALSE(m_bundles.LoadJSON("../JSON/Deployment.json"));
+
+    // Sound, but decoding it would take 64 MiB for a picture larger than any the game shows.
+    Pack("source/Huge.bytes", support::MakeLargePng(AssetBundleManager::MAX_PICTURE_SIDE + 1));
+    EXPECT_FALSE(m_bundles.LoadImage("Huge"));
 }
 
 } // namespace

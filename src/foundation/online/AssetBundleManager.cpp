@@ -174,12 +174,14 @@ std::optional<Json> AssetBundleManager::LoadJSON(const std::string& path) const 
 }
 
 std::shared_ptr<Texture> AssetBundleManager::LoadImage(const std::string& path) const {
-    return OrNothing<std::shared_ptr<Texture>>([&] {
-        Bytes data = ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes", MAX_PICTURE_SIZE);
-        if (const Vec2i size = ReadImageSize(data); std::max(size.x, size.y) > MAX_PICTURE_SIDE)
-            throw std::runtime_error(fmt::format("the picture '{}' is {} x {} pixels", path, size.x, size.y));
-        return DecodeTexture(std::move(data));
-    });
+    return OrNothing<std::shared_ptr<Texture>>(
+        [&] { return DecodePicture(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes", MAX_PICTURE_SIZE)); });
+}
+
+std::shared_ptr<Texture> AssetBundleManager::DecodePicture(Bytes data) {
+    if (const Vec2i size = ReadImageSize(data); std::max(size.x, size.y) > MAX_PICTURE_SIDE)
+        throw std::runtime_error(fmt::format("a picture of {} x {} pixels is too large", size.x, size.y));
+    return DecodeTexture(std::move(data));
 }
 
 bool AssetBundleManager::IsCached(const std::string& id) const {

@@ -55,6 +55,8 @@ public:
     std::optional<engine::Json> LoadJSON(const std::string& path) const;
     /// The path's ending ".bytes" may be left out.
     std::shared_ptr<engine::Texture> LoadImage(const std::string& path) const;
+    /// Refuses a picture beyond `MAX_PICTURE_SIDE` before decoding it. Throws std::runtime_error.
+    static std::shared_ptr<engine::Texture> DecodePicture(engine::Bytes data);
 
     bool IsCached(const std::string& id) const;
     /// Both release the held bundle, whichever it is; the second does nothing unless `id` is cached.
