@@ -195,6 +195,23 @@ TEST_F(ProfileFile, WhatIsNoRegularFileIsSetAsideUnreadAndTheProfileStartsAfresh
     EXPECT_TRUE(fs::is_symlink(File(".damaged.2")));
 }
 
+TEST_F(ProfileFile, WhatIsAcceptedLoadsAgainOnceSaved) {
+    // Compact, it fits the bound; saved, it would not, and the next start would lose it all.
+    std::string rewards;
+    for (int i = 0; i < 60'000; ++i)
+        rewards += fmt::format(R"({{"coins":1,"transactionID":"{}"}},)", i);
+    rewards.pop_back();
+    support::ExpectWarning("Could not load profile: it holds more than a profile can once saved");
+    Load(R"({"player": {"coins": 7}, "offerWall": {"rewards": [)" + rewards + "]}}");
+    ASSERT_LT(fs::file_size(File(".damaged")), Profile::MAX_FILE_SIZE);
+    profile().Save();
+
+    bool loaded = false;
+    const Subscription watch = Profile::events().OnPostLoad.Subscribe([&](bool success) { loaded = success; });
+    profile().Load();
+    EXPECT_TRUE(loaded);
+}
+
 TEST_F(ProfileFile, AnUnloadableFileIsNotOverwrittenUntilItCanBeMovedAside) {
     support::ExpectWarning("Could not load profile: ");
     support::ExpectWarning("cannot move the damaged file aside");

@@ -1,5 +1,7 @@
+#include "bench/Frames.h"
 #include "engine/core/Json.h"
 #include "engine/io/Archive.h"
+#include "foundation/profile/Profile.h"
 #include "support/HostileInputs.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 
 using namespace engine;
+using namespace foundation;
 
 namespace {
 
@@ -23,6 +26,20 @@ void ParsingAnObject(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
 }
 BENCHMARK(ParsingAnObject)->Arg(600)->Arg(60'000)->Unit(benchmark::kMillisecond);
+
+/// A profile that has seen 20,000 worlds, far beyond any player's, which once took minutes to read.
+void LoadingAProfileOf20000Worlds(benchmark::State& state) {
+    bench::Workbench bench;
+    Profile& profile = Profile::instance();
+    for (int i = 0; i < 20'000; ++i)
+        profile.progress()[GameMode::BASIC].GetOrAdd(fmt::format("someWorld{}", i)).status =
+            ProfileProgress::Status::COMPLETED;
+    profile.Save();
+    for (auto _ : state)
+        profile.Load();
+    state.counters["worlds"] = static_cast<double>(profile.progress()[GameMode::BASIC].worlds().size());
+}
+BENCHMARK(LoadingAProfileOf20000Worlds)->Unit(benchmark::kMillisecond);
 
 /// A bundle of some 100 KB whose entries would unpack to 10 GB.
 void RefusingAnArchiveBomb(benchmark::State& state) {

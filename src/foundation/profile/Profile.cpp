@@ -71,6 +71,9 @@ void Profile::Load(Storage storage) {
         if (!root.is_object())
             throw std::runtime_error("it is not a JSON object");
         ProfileEntry::LoadEach(entries(), root);
+        // Saving writes more than a compact file holds, and the game must be able to read what it writes.
+        if (Encode(storage, runtime().clock().utcNow()).size() > MAX_FILE_SIZE)
+            throw std::runtime_error("it holds more than a profile can once saved");
         m_damagedFile.clear();
         events().OnPostLoad.Raise(true);
     } catch (const std::exception& error) {
@@ -90,15 +93,20 @@ void Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
             MoveAside(path);
             m_damagedFile.clear();
         }
-        Json root{{"version", FORMAT_VERSION}};
-        ProfileEntry::SaveEach(entries(), timestamp.value_or(runtime().clock().utcNow()), root);
-        const std::string text = WriteJson(root, 4);
-        WriteFileAtomically(path, storage == Storage::ENCRYPTED ? EncryptData(text) : text, Shared<FileOperations>());
+        WriteFileAtomically(path, Encode(storage, timestamp.value_or(runtime().clock().utcNow())),
+                            Shared<FileOperations>());
         events().OnPostSave.Raise(true);
     } catch (const std::exception& error) {
         Log::Warning("Could not save profile: {}", error.what());
         events().OnPostSave.Raise(false);
     }
+}
+
+Bytes Profile::Encode(Storage storage, DateTime timestamp) {
+    Json root{{"version", FORMAT_VERSION}};
+    ProfileEntry::SaveEach(entries(), timestamp, root);
+    const std::string text = WriteJson(root, 4);
+    return storage == Storage::ENCRYPTED ? EncryptData(text) : text;
 }
 
 void Profile::Reset() {

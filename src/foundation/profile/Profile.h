@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/Bytes.h"
 #include "foundation/profile/FeatureRecords.h"
 #include "foundation/profile/ProfileMeta.h"
 #include "foundation/profile/ProfilePlayer.h"
@@ -55,6 +56,7 @@ public:
 private:
     /// In the order of the file.
     std::array<ProfileEntry*, 12> entries();
+    engine::Bytes Encode(Storage storage, engine::DateTime timestamp);
 
     ProfileMeta m_meta;
     ProfileSettings m_settings;
