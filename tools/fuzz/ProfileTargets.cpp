@@ -101,6 +101,9 @@ public:
         return samples;
     }
 
+    /// Base64 makes four bytes of every three.
+    std::size_t maxLength() const override { return Profile::MAX_FILE_SIZE / 4 * 3; }
+
     bool Feed(std::string_view input) override { return ProfileFileTarget::Feed(Encrypt(input)); }
 };
 
