@@ -18,9 +18,9 @@ PieceProperties PieceProperties::Deserialize(const Json& json) {
                           .rotation = AsInt(Member(json, "rotation")),
                           .fake = AsBool(Member(json, "fake")),
                           .tileOffsets = {}};
-    const auto offsets = Elements(Member(json, "offsets"));
-    if (offsets.size() > MAX_PIECE_COUNT)
-        throw std::runtime_error(fmt::format("a piece has more than {} cells", MAX_PIECE_COUNT));
+    const auto& offsets = Elements(Member(json, "offsets"));
+    if (offsets.size() > MAX_CELL_COUNT)
+        throw std::runtime_error(fmt::format("a piece has more than the tray's {} cells", MAX_CELL_COUNT));
     for (const Json& offset : offsets)
         piece.tileOffsets.push_back(ReadCell(offset));
     return piece;
