@@ -63,7 +63,7 @@ std::string Checked(const Setting& setting, std::string value, const fs::path& f
 Json ReadObject(const fs::path& file) {
     Json values;
     try {
-        values = ParseJson(ReadFile(file));
+        values = ParseJson(ReadFile(file, Deployment::MAX_FILE_SIZE));
     } catch (const Json::parse_error& error) {
         // The parser's own message quotes the text.
         throw std::runtime_error(fmt::format("malformed JSON at byte {}", error.byte));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,8 @@ namespace platform {
 /// What differs between installations: addresses, ids and keys. The run's is `engine::Shared<Deployment>()`.
 struct Deployment {
     static constexpr std::string_view PATH = "JSON/Deployment.json";
+    /// A settings file holds a few addresses and keys.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 10;
 
     /// Base addresses without a closing slash. An empty one stands for the built-in server, until that is running.
     std::string contentServer;

@@ -17,7 +17,8 @@ std::filesystem::path FilePath() {
 
 Preferences::Preferences() {
     try {
-        m_values.update(ParseJson(ReadFile(FilePath())));
+        if (Json values = ParseJson(ReadFile(FilePath(), MAX_FILE_SIZE)); values.is_object())
+            m_values = std::move(values);
     } catch (const std::exception& error) {
         Log::Debug("Starting without preferences: {}", error.what());
     }

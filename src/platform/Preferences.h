@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,10 @@ namespace platform {
 /// The run's is `engine::Shared<Preferences>()`.
 class Preferences {
 public:
-    /// Reads the file. One that is missing or damaged counts as empty.
+    /// Far more than a few folder names take.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t{64} << 10;
+
+    /// Reads the file. One that is missing, damaged or too large counts as empty.
     Preferences();
 
     std::optional<std::string> GetString(const std::string& key) const;

@@ -6,8 +6,12 @@
 #include "support/outside/CannedServer.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace engine;
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -49,6 +53,22 @@ TEST_F(Deploying, ABadSettingsFileGetsOneLineThatKeepsItsSecrets) {
         EXPECT_THAT([&] { drive::Driver{options}; },
                     testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(problem),
                                                                      Not(HasSubstr("secret")), Not(HasSubstr("\n")))));
+    }
+}
+
+TEST_F(Deploying, ASettingsFileThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+    const auto options = WithSettings("");
+    const fs::path file = m_folder / "settings.json";
+    // Each of these once hung the start or took all the memory.
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {[&] { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {[&] { WriteFile(file, "{" + std::string(platform::Deployment::MAX_FILE_SIZE, ' ') + "}"); }, "larger than"}};
+    for (const auto& [make, problem] : cases) {
+        fs::remove(file);
+        make();
+        EXPECT_THAT([&] { drive::Driver{options}; },
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json"), HasSubstr(problem))));
     }
 }
 

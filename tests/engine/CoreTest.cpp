@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "support/LogWatch.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -78,4 +79,25 @@ TEST(Math, RoundsHalvesToEvenAndSaturates) {
 
 TEST(Json, BottomlessNestingIsRefused) {
     EXPECT_ANY_THROW(ParseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+}
+
+TEST(Json, ARepeatedKeyCountsOnlyWhereItLastOccurs) {
+    const Json small = ParseJson(R"({"a": 1, "b": {"c": 2, "c": [3]}, "a": {"d": 4}, "e": null, "e": 5})");
+    EXPECT_EQ(WriteJson(small), R"({"b":{"c":[3]},"a":{"d":4},"e":5})");
+
+    // Past the few keys that a walk finds quickly.
+    std::string text = "{";
+    for (int i = 0; i < 1000; ++i)
+        text += fmt::format(R"("k{}": {}, )", i % 700, i);
+    const Json large = ParseJson(text + R"("last": true})");
+    ASSERT_EQ(large.size(), 701u);
+    EXPECT_EQ(large.begin().key(), "k300");
+    EXPECT_EQ(large["k0"], 700);
+    EXPECT_EQ(large["k699"], 699);
+    EXPECT_EQ(large.back(), true);
+}
+
+TEST(Json, MalformedTextThrowsTheParsersOwnError) {
+    for (const char* text : {"", "{", R"({"a" 1})", "[1,]", "1 2", "1e999"})
+        EXPECT_THROW(ParseJson(text), Json::exception) << text;
 }

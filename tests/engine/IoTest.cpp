@@ -3,12 +3,15 @@
 #include "engine/io/Device.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
+#include "support/HostileInputs.h"
 #include "support/outside/Process.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using namespace engine;
 using namespace std::literals;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::ThrowsMessage;
@@ -53,6 +56,25 @@ TEST(Files, ContainedPathsCannotLeaveTheirFolder) {
     EXPECT_TRUE(IsContainedPath("a/b..c/d.json"));
     for (const auto path : {""sv, "/etc/passwd"sv, ".."sv, "a/../../b"sv, "a\0b"sv})
         EXPECT_FALSE(IsContainedPath(path)) << path;
+}
+
+TEST(Files, OnlyRegularFilesWithinTheirSizeAreRead) {
+    const TemporaryFolder folder;
+    WriteFile(folder / "four", "1234");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    std::filesystem::create_symlink(folder / "four", folder / "link");
+
+    EXPECT_EQ(ReadFile(folder / "four", 4), "1234");
+    EXPECT_EQ(ReadFile(folder / "link", 4), "1234");
+    // Each of these would hang, fill the memory or fail in some other way if it were opened and read.
+    for (const auto& [name, reason] : {std::pair{"four", "larger than 3 bytes"},
+                                       {"fifo", "not a regular file"},
+                                       {"zero", "not a regular file"},
+                                       {".", "not a regular file"}}) {
+        EXPECT_THAT([&] { ReadFile(folder / name, 3); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(name), HasSubstr(reason))));
+    }
 }
 
 TEST(Codecs, MatchThePublishedVectors) {
@@ -107,6 +129,45 @@ TEST(Archive, NoticesDamage) {
     EXPECT_THROW(Archive::FromFile("/nowhere"), std::runtime_error);
     data[data.find("precious")] = 'P';
     EXPECT_THROW(Archive::FromBytes(data).Verify(), std::runtime_error);
+}
+
+TEST(Archive, RefusesAtOnceWhatWouldHaveToBeUnpackedOrWhoseEntriesShareBytes) {
+    support::ZipMaker deflated;
+    deflated.AddDeflatedZeros("Image001.bytes", 1 << 20);
+    support::ZipMaker crowded;
+    for (std::size_t i = 0; i <= Archive::MAX_ENTRIES; ++i)
+        crowded.AddStored(fmt::format("{}", i), "");
+    support::ZipMaker sound;
+    sound.AddStored("Level001.json", "{}");
+    sound.AddStored("Image001.bytes", "picture");
+    // The last entry claims more than lies between its header and the directory.
+    Bytes overlong = sound.Finish();
+    const std::size_t record = overlong.rfind("PK\x01\x02"sv);
+    for (const std::size_t field : {record + 20, record + 24})
+        overlong.replace(field, 4, "\x00\x01\x00\x00"sv);
+
+    const struct {
+        Bytes archive;
+        std::string_view reason;
+    } refused[] = {{support::MakeArchiveBomb(), "compressed"},
+                   {deflated.Finish(), "compressed"},
+                   {support::MakeOverlappingArchive(2), "share their bytes"},
+                   {crowded.Finish(), "more than 4096 entries"},
+                   {overlong, "runs into the directory"},
+                   {sound.Finish().substr(0, 80), "no central directory"}};
+    for (const auto& [archive, reason] : refused) {
+        EXPECT_THAT([&] { Archive::FromBytes(archive).Verify(); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)))
+            << archive.size();
+    }
+    EXPECT_EQ(Archive::FromBytes(sound.Finish()).Read("Image001.bytes"), "picture");
+}
+
+TEST(Archive, AFileIsReadOnlyIfItIsARegularOneWithinTheLimit) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    for (const char* name : {"fifo", "zero"})
+        EXPECT_THROW(Archive::FromFile(folder / name), std::runtime_error) << name;
 }
 
 TEST(ImageCodec, RoundTripsAndRejectsCutFiles) {

@@ -4,6 +4,7 @@
 #include "foundation/online/AssetBundleManager.h"
 #include "platform/Deployment.h"
 #include "platform/server/Server.h"
+#include "support/HostileInputs.h"
 #include "support/outside/CannedServer.h"
 #include "support/outside/Eventually.h"
 #include "support/outside/WebServer.h"
@@ -94,11 +95,13 @@ TEST_F(Bundles, OnlyACompleteSoundBundleEntersTheCache) {
     const std::string reply = CannedServer::Reply(200, m_content);
     std::string flipped = reply;
     flipped[flipped.find("remote")] = 'R';
-    for (const std::string& answer : {CannedServer::Reply(404, m_content), reply.substr(0, reply.size() - 1), flipped,
-                                      CannedServer::Reply(200, "<html>Sign in to this network</html>"),
-                                      CannedServer::Reply(200, ""), std::string("garbage\r\n\r\n"), std::string()}) {
+    for (const std::string& answer :
+         {CannedServer::Reply(404, m_content), reply.substr(0, reply.size() - 1), flipped,
+          CannedServer::Reply(200, "<html>Sign in to this network</html>"), CannedServer::Reply(200, ""),
+          std::string("garbage\r\n\r\n"), std::string(), CannedServer::Reply(200, support::MakeArchiveBomb()),
+          CannedServer::Reply(200, support::MakeOverlappingArchive(10))}) {
         m_canned.Answer(answer);
-        EXPECT_THAT(Fetch("world"), StartsWith("error: ")) << answer;
+        EXPECT_THAT(Fetch("world"), StartsWith("error: ")) << answer.substr(0, 100);
         EXPECT_FALSE(m_bundles.IsCached("world"));
         EXPECT_EQ(level(), Json());
     }
@@ -206,6 +209,10 @@ TEST_F(Bundles, UnreadableEntriesGiveNothingAndSourceFilesComeFirst) {
     EXPECT_EQ(level(), "edited");
     EXPECT_EQ(m_bundles.LoadImage("Picture")->size(), Vec2i(6, 4));
     EXPECT_FALSE(m_bundles.LoadJSON("../JSON/Deployment.json"));
+
+    // Sound, but decoding it would take 64 MiB for a picture larger than any the game shows.
+    Pack("source/Huge.bytes", support::MakeLargePng(AssetBundleManager::MAX_PICTURE_SIDE + 1));
+    EXPECT_FALSE(m_bundles.LoadImage("Huge"));
 }
 
 } // namespace

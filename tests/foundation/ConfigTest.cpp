@@ -27,6 +27,13 @@ TEST_F(Configuration, SectionsBecomeDottedKeysWithoutCommentsOrNulls) {
     EXPECT_EQ(config().GetArray<int>("a.b.c"), nullptr);
 }
 
+TEST_F(Configuration, WhenAKeyRepeatsTheLastOccurrenceWins) {
+    ASSERT_TRUE(Load(R"({"price": 10, "s": {"k": 1}, "price": 20, "s": {"j": 2}, "s.j": 3, "s": {"j": 4}})"));
+    EXPECT_EQ(config().GetValue("price", 0), 20);
+    EXPECT_EQ(config().GetValue("s.j", 0), 4);
+    EXPECT_FALSE(Has("s.k"));
+}
+
 TEST_F(Configuration, OnlyAReadableFileCountsAsLoaded) {
     int loads = 0;
     const auto listening = config().OnLoaded.Subscribe([&] { ++loads; });

@@ -4,6 +4,8 @@
 #include "engine/io/Codecs.h"
 #include "support/outside/Process.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 
 using namespace engine;
@@ -198,6 +200,38 @@ TEST_F(ProfileFile, EachUnloadableFileIsKeptAsideAndTheProfileStartsAfresh) {
     }
     for (std::size_t i = 0; i < std::size(damaged); ++i)
         EXPECT_EQ(ReadFile(File(i == 0 ? ".damaged" : fmt::format(".damaged.{}", i + 1))), damaged[i]);
+}
+
+TEST_F(ProfileFile, WhatIsNoRegularFileIsSetAsideUnreadAndTheProfileStartsAfresh) {
+    support::ExpectWarning("not a regular file");
+    // Reading either once hung the start or took all the memory.
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    profile().Load();
+    fs::remove(File());
+    fs::create_symlink("/dev/zero", File());
+    profile().Load();
+
+    EXPECT_EQ(profile().player().coins(), 50);
+    EXPECT_EQ(Stored()["player"]["coins"], 50);
+    EXPECT_TRUE(fs::is_fifo(File(".damaged")));
+    EXPECT_TRUE(fs::is_symlink(File(".damaged.2")));
+}
+
+TEST_F(ProfileFile, WhatIsAcceptedLoadsAgainOnceSaved) {
+    // Compact, it fits the bound; saved, it would not, and the next start would lose it all.
+    std::string rewards;
+    for (int i = 0; i < 60'000; ++i)
+        rewards += fmt::format(R"({{"coins":1,"transactionID":"{}"}},)", i);
+    rewards.pop_back();
+    support::ExpectWarning("Could not load profile: it holds more than a profile can once saved");
+    Load(R"({"player": {"coins": 7}, "offerWall": {"rewards": [)" + rewards + "]}}");
+    ASSERT_LT(fs::file_size(File(".damaged")), Profile::MAX_FILE_SIZE);
+    profile().Save();
+
+    bool loaded = false;
+    const Subscription watch = Profile::events().OnPostLoad.Subscribe([&](bool success) { loaded = success; });
+    profile().Load();
+    EXPECT_TRUE(loaded);
 }
 
 TEST_F(ProfileFile, AnUnloadableFileIsNotOverwrittenUntilItCanBeMovedAside) {

@@ -1,5 +1,6 @@
 #include "meta/sale/WorldPackSaleManager.h"
 #include "platform/Deployment.h"
+#include "support/HostileInputs.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
 #include "support/outside/CannedServer.h"
@@ -179,6 +180,20 @@ TEST(WorldMapJourney, ADownloadIsCancelledFailsIsRetriedAndThenComesFromTheCache
     WinLevel(game);
     game.WaitForIdleMap();
     EXPECT_EQ(game.TextOf("jungle/ProgressText"), "1/25");
+}
+
+TEST(WorldMapJourney, ABundleThatWouldHaveToBeUnpackedIsRefusedAtOnceAndNotCached) {
+    support::AllowWarning("[AssetBundleManager]");
+    MapGame game;
+    CannedServer hostile;
+    Shared<platform::Deployment>().contentServer = hostile.address();
+    // Some 75 KB that once froze the game for half a minute at every opening.
+    hostile.Answer(CannedServer::Reply(200, support::MakeArchiveBomb()));
+    game.Tap(DOWNLOADED_WORLD);
+    game.WaitForPopup("worldLoadError");
+    EXPECT_THAT(game.Events("worldDownloadFailed").at(0)["errorMessage"].get<std::string>(), HasSubstr("compressed"));
+    std::error_code absent;
+    EXPECT_TRUE(std::filesystem::is_empty(game.profileFolder() / "BundleCache", absent) || absent);
 }
 
 TEST(WorldMapJourney, TheSecondWorldsGiftIsFollowedByTheRatingPrompt) {

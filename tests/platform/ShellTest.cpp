@@ -1,11 +1,17 @@
 #include "platform/shell/Shell.h"
 
+#include "engine/io/Files.h"
 #include "platform/shell/Programs.h"
 #include "support/LogWatch.h"
 #include "support/outside/Eventually.h"
 #include "support/stages/Stage.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -23,6 +29,21 @@ TEST(Programs, GetTheirArgumentsVerbatimAndReportHowTheyEnded) {
     EXPECT_FALSE(RunProgram({"sh", "-c", "kill -9 $$"}).succeeded());
     EXPECT_THROW(RunProgram({"no-such-program"}), std::exception);
     EXPECT_THROW(StartProgram({}), std::exception);
+}
+
+TEST(Programs, OneThatRunsOutOfTimeIsStoppedWithWhatItStarted) {
+    const TemporaryFolder folder;
+    const auto mark = folder / "mark";
+    const std::string script = fmt::format("(sleep 1; touch '{}') & sleep 30", mark.string());
+    const ProgramResult slow = RunProgram({"sh", "-c", script}, std::chrono::milliseconds(300));
+    EXPECT_TRUE(slow.timedOut);
+    EXPECT_FALSE(slow.succeeded());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(std::filesystem::exists(mark)) << "the program's own child was stopped too";
+
+    const ProgramResult quick = RunProgram({"sh", "-c", "echo done"}, std::chrono::seconds(30));
+    EXPECT_FALSE(quick.timedOut);
+    EXPECT_EQ(quick.output, "done\n");
 }
 
 TEST(Shell, TheDesktopsOpenerGetsTheLink) {

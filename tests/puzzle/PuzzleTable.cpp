@@ -30,7 +30,7 @@ constexpr std::string_view CATALOGS = R"({
         {"id": "second", "levels": 2, "available": true, "starThreshold": 2},
         {"id": "withheld", "levels": 2, "starThreshold": 1},
         {"id": "sold", "levels": 2, "available": true, "productID": "worldSold"},
-        {"id": "damaged", "levels": 7, "bundle": "damaged"},
+        {"id": "damaged", "levels": 12, "bundle": "damaged"},
         {"id": "remote", "levels": 2, "bundle": "remote", "embedded": false},
         {"id": "remoteDamaged", "levels": 1, "bundle": "remoteDamaged", "embedded": false},
         {"id": "unserved", "levels": 1, "bundle": "unserved", "embedded": false}],
@@ -53,11 +53,21 @@ Bytes SampleBundle() {
 
 /// A different fault in every level; the last one's file is missing.
 Bytes DamagedBundle() {
-    Archive::Entries entries{{LevelProperties::GetFileName(0), "{not JSON"}};
-    for (const char* patch : {R"({"board": null})", R"({"pieces": []})", R"({"pieces": [{"board": "0,0"}]})",
-                              R"({"pieces": [{"fake": true, "offsets": ["0,0"]}]})", R"({"image": {"size": "a,b"}})"}) {
+    Archive::Entries entries{{LevelProperties::GetFileName(0), "{not JSON"}, {"Broken.bytes", "not a picture"}};
+    // Each of them cost time and memory when a level held 20,000.
+    const Json crowded{{"pieces", Json::array({Json::object()})}};
+    Json tooManyPieces = crowded, tooManyCells = crowded, overfullTray = crowded;
+    tooManyPieces["pieces"] = Json(20'000, Json::object());
+    tooManyCells["pieces"][0]["offsets"] = Json(20'000, "0,0");
+    overfullTray["pieces"] = Json(60, {{"offsets", {"0,0", "1,0"}}});
+    for (const Json& patch :
+         {ParseJson(R"({"board": null})"), ParseJson(R"({"pieces": []})"),
+          ParseJson(R"({"pieces": [{"board": "0,0"}]})"),
+          ParseJson(R"({"pieces": [{"fake": true, "offsets": ["0,0"]}]})"), ParseJson(R"({"image": {"size": "a,b"}})"),
+          ParseJson(R"({"image": {"path": "Absent"}})"), ParseJson(R"({"image": {"path": "Broken"}})"), tooManyPieces,
+          tooManyCells, overfullTray}) {
         Json level = SampleLevel().Serialize();
-        level.merge_patch(ParseJson(patch));
+        level.merge_patch(patch);
         entries.emplace(LevelProperties::GetFileName(static_cast<int>(entries.size())), WriteJson(level));
     }
     return Archive::Write(entries);

@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Version.h"
 #include "engine/io/Codecs.h"
+#include "engine/net/HttpClient.h"
 #include "fuzz/Targets.h"
 #include "platform/server/TimeAnswer.h"
 #include "services/VersionUpdateManager.h"
@@ -22,6 +23,8 @@ public:
         }
         return samples;
     }
+
+    std::size_t maxLength() const override { return HttpOptions().maxSize; }
 
     bool Feed(std::string_view input) override {
         return Read(input) || Read(EncodeBase64(input)) || Read(EncodeBase64(Gzip(input)));
@@ -47,6 +50,8 @@ public:
             samples.push_back(WriteJson({{"versions", {{APPLICATION_VERSION, {{"android", action}}}}}}));
         return samples;
     }
+
+    std::size_t maxLength() const override { return HttpOptions().maxSize; }
 
     bool Feed(std::string_view input) override {
         return services::VersionUpdateManager::ParseResponse(input).has_value();

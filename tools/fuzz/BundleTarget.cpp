@@ -1,5 +1,6 @@
 #include "engine/io/Archive.h"
 #include "engine/io/ImageCodec.h"
+#include "foundation/online/AssetBundleManager.h"
 #include "fuzz/Targets.h"
 
 #include <optional>
@@ -46,6 +47,9 @@ public:
         return {Archive::Write({{"Level001.json", R"({"id": "pets1-0"})"}, {"Image001.bytes", webp}}), webp,
                 EncodeWebpLossless(picture), EncodePng(picture)};
     }
+
+    /// Bundles are larger, but what they cost is in their headers and their pictures, and a picture may be this large.
+    std::size_t maxLength() const override { return foundation::AssetBundleManager::MAX_PICTURE_SIZE; }
 
     bool Feed(std::string_view input) override {
         const std::optional<Archive> bundle = OpenVerified(input);

@@ -2,7 +2,12 @@
 
 #include "engine/core/Json.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <iterator>
 #include <random>
+#include <stdexcept>
 
 namespace fuzz {
 
@@ -24,12 +29,27 @@ void Collect(Json& value, std::vector<Json*>& values) {
     }
 }
 
+/// Up to as many again, so that a few steps reach the size at which a reader's cost shows.
+std::size_t Copies(const Json& container, std::minstd_rand& random) {
+    return 1 + random() % std::max<std::size_t>(64, container.size());
+}
+
+/// Copies of a member under new keys. They are appended, since a search for each would be slow in a large object.
+void Spread(Json& object, std::minstd_rand& random) {
+    auto& members = object.get_ref<Json::object_t&>();
+    const auto [key, value] = *std::next(members.begin(), static_cast<std::ptrdiff_t>(random() % members.size()));
+    for (std::size_t copy = Copies(object, random); copy > 0; --copy)
+        members.Container::emplace_back(fmt::format("{}{}", key, members.size()), value);
+}
+
 void MutateOnce(Json& root, const Json& awkward, std::minstd_rand& random) {
     std::vector<Json*> values;
     Collect(root, values);
     Json& value = *values[random() % values.size()];
     if (value.is_array() && !value.empty() && random() % 2 == 0)
-        value.insert(value.end(), 1 + random() % 64, Json(value[random() % value.size()]));
+        value.insert(value.end(), Copies(value, random), Json(value[random() % value.size()]));
+    else if (value.is_object() && !value.empty() && random() % 4 == 0)
+        Spread(value, random);
     else if (random() % 4 == 0)
         value = Json(*values[random() % values.size()]);
     else if (!value.is_structured() || random() % 4 == 0)
@@ -39,10 +59,13 @@ void MutateOnce(Json& root, const Json& awkward, std::minstd_rand& random) {
 } // namespace
 
 std::optional<std::string> MutateJson(std::string_view text, unsigned seed) {
-    if (!Json::accept(text))
+    Json root;
+    try {
+        root = engine::ParseJson(text);
+    } catch (const std::exception&) {
         return std::nullopt;
-    Json root = Json::parse(text);
-    const Json awkward = Json::parse(AWKWARD_VALUES);
+    }
+    const Json awkward = engine::ParseJson(AWKWARD_VALUES);
     std::minstd_rand random(seed);
     for (auto changes = 1 + random() % 6; changes > 0; --changes)
         MutateOnce(root, awkward, random);

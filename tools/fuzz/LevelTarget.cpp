@@ -42,6 +42,8 @@ public:
         return samples;
     }
 
+    std::size_t maxLength() const override { return AssetBundleManager::MAX_JSON_SIZE; }
+
     bool Feed(std::string_view input) override {
         const WorldProperties& world = *LevelManager::instance().GetWorld(GameMode::BASIC, WORLD);
         WriteFile(m_sandbox.folder() / world.sourcePath / LevelProperties::GetFileName(0), input);

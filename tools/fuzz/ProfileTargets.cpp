@@ -55,6 +55,8 @@ public:
         return {fresh, ReadFile(file()), Encrypt(OLDEST_FORMAT)};
     }
 
+    std::size_t maxLength() const override { return Profile::MAX_FILE_SIZE; }
+
     bool Feed(std::string_view input) override {
         m_sandbox.EmptyFolder();
         WriteFile(file(), input);
@@ -98,6 +100,9 @@ public:
             sample = WriteJson(ParseJson(Decrypt(sample)));
         return samples;
     }
+
+    /// Base64 makes four bytes of every three.
+    std::size_t maxLength() const override { return Profile::MAX_FILE_SIZE / 4 * 3; }
 
     bool Feed(std::string_view input) override { return ProfileFileTarget::Feed(Encrypt(input)); }
 };

@@ -31,6 +31,9 @@ public:
                 "Read the <link=\"terms\">terms\nof use</link>,\tcœur\u00a0e\u0301 \uf005 \u05d0 \U0001f600"};
     }
 
+    /// Labels show our own texts, the longest a paragraph below 2 KB, and short names from outside.
+    std::size_t maxLength() const override { return 16 << 10; }
+
     bool Feed(std::string_view input) override {
         for (Text* label : m_labels) {
             label->SetText(input);

@@ -2,6 +2,7 @@
 
 #include "engine/io/Bytes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ public:
 
     /// Sound inputs to start from.
     virtual std::vector<engine::Bytes> Samples() = 0;
+    /// The longest input that the reader takes. The fuzzer makes inputs up to this, so that what a large input costs
+    /// is found too.
+    virtual std::size_t maxLength() const = 0;
     /// Says whether the reader took the input. Refusing it is no fault: a fault throws, logs an error or crashes.
     virtual bool Feed(std::string_view input) = 0;
 };

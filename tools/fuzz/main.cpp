@@ -3,9 +3,11 @@
 #include "fuzz/JsonMutator.h"
 #include "fuzz/Target.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string_view>
 
 using namespace engine;
 
@@ -51,8 +53,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     return mutated->copy(reinterpret_cast<char*>(data), maxSize);
 }
 
-/// Besides libFuzzer's arguments it takes --target=NAME, and --samples=FOLDER to write the samples there and stop.
-/// Without a target it lists them all.
+/// Besides libFuzzer's arguments it takes --target=NAME, and --samples=FOLDER to write the samples there and stop, or
+/// --max-length to print the longest input the target takes and stop. Without a target it lists them all.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) try {
     const std::span arguments(*argv, *argc);
     const std::string_view name = Option(arguments, "--target=");
@@ -64,6 +66,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) try {
     target = fuzz::MakeTarget(name);
     // Registered now, it runs while the libraries that the target has woken are still there.
     std::atexit([] { target.reset(); });
+    if (std::ranges::find(arguments, std::string_view("--max-length")) != arguments.end()) {
+        fmt::print("{}\n", target->maxLength());
+        std::exit(EXIT_SUCCESS);
+    }
     if (const std::filesystem::path folder = Option(arguments, "--samples="); !folder.empty()) {
         int number = 0;
         for (const Bytes& sample : target->Samples())

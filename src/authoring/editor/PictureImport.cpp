@@ -36,12 +36,23 @@ auto OrFail(std::string_view textID, Step step) {
 }
 
 Bytes ReadPng(const fs::path& file) {
-    Bytes data = OrFail("editor-error-unreadable", [&] { return ReadFile(file); });
+    // A FIFO or a device would never end.
+    std::error_code error;
+    if (const fs::file_status status = fs::status(file, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        Log::Warning("Conversion failed: '{}' is not a regular file", file.string());
+        throw Error(Localize("editor-error-not-a-file"));
+    }
+    Bytes data = OrFail("editor-error-unreadable", [&] { return ReadFile(file, MAX_IMPORT_FILE_SIZE); });
     // The converter goes by a file's content, and some of the formats it knows are scripts.
     OrFail("editor-error-not-png", [&] {
         if (!IsPng(data))
             throw std::runtime_error(fmt::format("'{}' is not a PNG file", file.string()));
     });
+    const Vec2i size = OrFail("editor-error-conversion", [&] { return ReadImageSize(data); });
+    if (std::max(size.x, size.y) > MAX_IMPORT_SIDE) {
+        Log::Warning("Conversion failed: '{}' is {} x {} pixels", file.string(), size.x, size.y);
+        throw Error(Localize("editor-error-too-large", size.x, size.y, MAX_IMPORT_SIDE));
+    }
     return data;
 }
 
@@ -70,7 +81,7 @@ std::optional<fs::path> SelectImage() {
 }
 
 Bytes Convert(std::string_view png, int quality) {
-    return OrFail("editor-error-conversion", [&] {
+    return OrFail("editor-error-conversion", [&]() -> Bytes {
         // The converter reads meaning into brackets, colons and more in a name, so it sees only names of ours.
         const TemporaryFolder folder;
         const fs::path input = fs::absolute(folder / "Picture.png");
@@ -78,11 +89,16 @@ Bytes Convert(std::string_view png, int quality) {
         WriteFile(input, png);
         const ProgramResult result = OrFail("editor-error-no-converter", [&] {
             return RunProgram({"convert", input, "-quality", std::to_string(quality), "-define", "webp:method=6",
-                               "-define", "webp:image-hint=photo", "-define", "webp:auto-filter=true", output});
+                               "-define", "webp:image-hint=photo", "-define", "webp:auto-filter=true", output},
+                              CONVERSION_TIME_LIMIT);
         });
+        if (result.timedOut) {
+            Log::Warning("Conversion failed: the converter was stopped after {} s", CONVERSION_TIME_LIMIT.count());
+            throw Error(Localize("editor-error-too-slow", CONVERSION_TIME_LIMIT.count()));
+        }
         if (!result.succeeded())
             throw std::runtime_error(result.errors);
-        Bytes webp = ReadFile(output);
+        Bytes webp = ReadFile(output, AssetBundleManager::MAX_PICTURE_SIZE);
         // The converter may also write what the game would refuse, such as a picture that is too large.
         DecodeImage(webp);
         return webp;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/io/Bytes.h"
+#include "foundation/online/AssetBundleManager.h"
 #include "puzzle/records/WorldProperties.h"
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +17,12 @@ namespace authoring::PictureImport {
 inline constexpr int LARGE_IMAGE_COMPRESSION_QUALITY = 55;
 inline constexpr int THUMBNAIL_IMAGE_COMPRESSION_QUALITY = 65;
 inline constexpr int THUMBNAIL_SIZE = 512;
+/// Larger pictures are refused before they are decoded, since decoding and converting them would cost seconds and
+/// gigabytes, and the game would not show them.
+inline constexpr int MAX_IMPORT_SIDE = foundation::AssetBundleManager::MAX_PICTURE_SIDE;
+inline constexpr std::size_t MAX_IMPORT_FILE_SIZE = std::size_t{64} << 20;
+/// What the converter may take before it is stopped.
+inline constexpr std::chrono::seconds CONVERSION_TIME_LIMIT{60};
 
 /// Its text tells the author what went wrong, in the current language.
 class Error : public std::runtime_error {

@@ -9,7 +9,8 @@ namespace engine {
 /// A JSON value whose members keep their order.
 using Json = nlohmann::ordered_json;
 
-/// Throws on malformed text, and on nesting so deep that copying or writing the value could exhaust the stack.
+/// Throws on malformed text, and on nesting so deep that copying or writing the value could exhaust the stack. Takes
+/// time in proportion to the text. When a key repeats in an object, the last value given wins.
 Json ParseJson(std::string_view text);
 
 /// Compact unless an indent is given. Invalid UTF-8 is replaced, so this never throws.

@@ -1,5 +1,7 @@
 #include "engine/io/Archive.h"
 
+#include "engine/io/Files.h"
+
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -10,8 +12,6 @@
 namespace engine {
 
 namespace {
-
-constexpr zip_uint64_t MAX_ENTRY_SIZE = 256 << 20;
 
 using Source = std::unique_ptr<zip_source_t, void (*)(zip_source_t*)>;
 
@@ -25,7 +25,7 @@ Source MemorySource(std::string_view data) {
     return Own(zip_source_buffer_create(data.data(), data.size(), 0, nullptr));
 }
 
-zip_t* Open(const Source& source, int flags, std::string_view name) {
+zip_t* OpenZip(const Source& source, int flags, std::string_view name) {
     zip_error_t error;
     zip_error_init(&error);
     zip_t* archive = zip_open_from_source(source.get(), flags, &error);
@@ -69,24 +69,57 @@ Bytes ReadAll(const Source& source) {
 } // namespace
 
 Archive Archive::FromFile(const std::filesystem::path& path) {
+    const std::string name = fmt::format("'{}'", path.string());
+    // Checked in memory, but then read from the file, so that a bundle in play costs no memory of its own.
+    const Bytes data = ReadFile(path, MAX_SIZE);
+    const std::vector<ArchiveEntry> entries = CheckLayout(data, name);
     Archive archive;
-    const Source source = Own(zip_source_file_create(path.c_str(), 0, -1, nullptr));
-    archive.m_zip.reset(Open(source, ZIP_RDONLY, fmt::format("'{}'", path.string())), zip_discard);
+    archive.m_zip.reset(OpenZip(Own(zip_source_file_create(path.c_str(), 0, -1, nullptr)), ZIP_RDONLY, name),
+                        zip_discard);
+    archive.RequireEntries(entries, name);
     return archive;
 }
 
 Archive Archive::FromBytes(Bytes data) {
-    if (data.empty())
-        throw std::runtime_error("cannot open the archive: it is empty");
+    constexpr std::string_view name = "the archive";
+    const std::vector<ArchiveEntry> entries = CheckLayout(data, name);
     Archive archive;
     archive.m_data = std::make_shared<const Bytes>(std::move(data));
-    archive.m_zip.reset(Open(MemorySource(*archive.m_data), ZIP_RDONLY, "the archive"), zip_discard);
+    archive.m_zip.reset(OpenZip(MemorySource(*archive.m_data), ZIP_RDONLY, name), zip_discard);
+    archive.RequireEntries(entries, name);
     return archive;
+}
+
+std::vector<ArchiveEntry> Archive::CheckLayout(std::string_view data, std::string_view name) {
+    try {
+        if (data.empty())
+            throw std::runtime_error("it is empty");
+        if (data.size() > MAX_SIZE)
+            throw std::runtime_error(fmt::format("it is larger than {} bytes", MAX_SIZE));
+        return CheckArchiveLayout(data, MAX_ENTRIES);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("cannot open {}: {}", name, error.what()));
+    }
+}
+
+void Archive::RequireEntries(const std::vector<ArchiveEntry>& entries, std::string_view name) const {
+    // The reader must see the directory that was checked, and no other.
+    const auto matches = [&](zip_uint64_t index) {
+        zip_stat_t status;
+        return zip_stat_index(m_zip.get(), index, ZIP_FL_ENC_RAW, &status) == 0 && status.name &&
+               status.name == entries[index].name && status.size == entries[index].size &&
+               status.comp_method == ZIP_CM_STORE;
+    };
+    bool same = zip_get_num_entries(m_zip.get(), 0) == std::ssize(entries);
+    for (zip_uint64_t index = 0; same && index < entries.size(); ++index)
+        same = matches(index);
+    if (!same)
+        throw std::runtime_error(fmt::format("cannot open {}: its directories disagree", name));
 }
 
 Bytes Archive::Write(const Entries& entries) {
     const Source target = MemorySource({});
-    zip_t* archive = Open(target, ZIP_TRUNCATE, "a new archive");
+    zip_t* archive = OpenZip(target, ZIP_TRUNCATE, "a new archive");
     bool complete = !entries.empty();
     for (const auto& [name, content] : entries)
         complete = complete && AddEntry(archive, name, content);
@@ -115,13 +148,10 @@ Bytes Archive::Read(const std::string& name) const {
     zip_stat_t status;
     if (zip_stat(m_zip.get(), name.c_str(), 0, &status) != 0)
         throw std::runtime_error(fmt::format("the archive has no entry '{}'", name));
-    if (status.size > MAX_ENTRY_SIZE)
-        throw std::runtime_error(fmt::format("the archive's entry '{}' is too large", name));
 
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(m_zip.get(), status.index, 0),
                                                                  zip_fclose);
-    // The size is only a claim, so memory is taken as the bytes come. The read that meets the end compares the
-    // checksum.
+    // The layout was checked, so the size is what the entry holds. The read that meets the end compares the checksum.
     Bytes content;
     std::array<char, 65536> chunk;
     zip_int64_t count = -1;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/io/ArchiveLayout.h"
 #include "engine/io/Bytes.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,9 +14,15 @@ struct zip;
 namespace engine {
 
 /// An uncompressed ZIP archive, whose entries are read on demand. A failure throws std::runtime_error.
+/// Only an archive whose entries are all stored, lie apart and fit inside it is opened, so that reading it never
+/// takes more time or memory than its own size: one that would have to be unpacked is refused at once.
 class Archive {
 public:
     using Entries = std::map<std::string, Bytes>;
+
+    /// Far beyond any world's bundle.
+    static constexpr std::size_t MAX_SIZE = std::size_t{128} << 20;
+    static constexpr std::size_t MAX_ENTRIES = 4096;
 
     static Archive FromFile(const std::filesystem::path& path);
     static Archive FromBytes(Bytes data);
@@ -32,6 +40,8 @@ public:
 
 private:
     Archive() = default;
+    static std::vector<ArchiveEntry> CheckLayout(std::string_view data, std::string_view name);
+    void RequireEntries(const std::vector<ArchiveEntry>& entries, std::string_view name) const;
 
     std::shared_ptr<const Bytes> m_data;
     std::shared_ptr<zip> m_zip;

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstdint>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -38,18 +40,31 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    Bytes ReadAll() {
+    /// The size is checked before and while reading, since a file may grow meanwhile.
+    Bytes ReadAll(std::size_t maxSize) {
+        struct stat status {};
+        if (fstat(m_file, &status) != 0)
+            Fail("read", m_path);
+        if (!S_ISREG(status.st_mode))
+            throw std::runtime_error(fmt::format("cannot read '{}': it is not a regular file", m_path.string()));
+        if (static_cast<std::uintmax_t>(status.st_size) > maxSize)
+            FailTooLarge(maxSize);
         Bytes content;
-        if (struct stat status{}; fstat(m_file, &status) == 0 && S_ISREG(status.st_mode))
-            content.reserve(status.st_size);
+        content.reserve(status.st_size);
         std::array<char, 65536> chunk;
         while (const auto count = read(m_file, chunk.data(), chunk.size())) {
             if (count > 0)
                 content.append(chunk.data(), count);
             else if (errno != EINTR)
                 Fail("read", m_path);
+            if (content.size() > maxSize)
+                FailTooLarge(maxSize);
         }
         return content;
+    }
+
+    [[noreturn]] void FailTooLarge(std::size_t maxSize) const {
+        throw std::runtime_error(fmt::format("cannot read '{}': it is larger than {} bytes", m_path.string(), maxSize));
     }
 
     void WriteAll(std::string_view data) {
@@ -135,9 +150,10 @@ int FileOperations::Rename(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str());
 }
 
-Bytes ReadFile(const fs::path& path) {
+Bytes ReadFile(const fs::path& path, std::size_t maxSize) {
     FileOperations system;
-    return OpenFile(system, path, O_RDONLY).ReadAll();
+    // Opening a FIFO would otherwise wait for a writer; a regular file ignores the flag.
+    return OpenFile(system, path, O_RDONLY | O_NONBLOCK).ReadAll(maxSize);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view data) {

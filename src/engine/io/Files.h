@@ -2,6 +2,7 @@
 
 #include "engine/io/Bytes.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -20,7 +21,13 @@ public:
     virtual int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 
-Bytes ReadFile(const std::filesystem::path& path);
+/// The most that `ReadFile` takes unless told otherwise, far beyond any file of ours.
+inline constexpr std::size_t MAX_FILE_SIZE = std::size_t{256} << 20;
+
+/// Every file that comes from outside is read here. It must be a regular file, or a link to one, of at most `maxSize`
+/// bytes: a folder, FIFO, device or socket is refused without waiting for it, and so is a larger file before its
+/// content is taken.
+Bytes ReadFile(const std::filesystem::path& path, std::size_t maxSize = MAX_FILE_SIZE);
 
 /// Whatever happens, a power cut included, the file afterwards holds all of its old content or all of the new.
 /// Missing folders are made.

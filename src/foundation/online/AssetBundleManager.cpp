@@ -2,11 +2,14 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
+#include "engine/io/ImageCodec.h"
 #include "engine/net/Url.h"
 #include "engine/render/EncodedTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "platform/Deployment.h"
+
+#include <algorithm>
 
 namespace foundation {
 
@@ -154,21 +157,31 @@ bool AssetBundleManager::HasSourceFile(const std::string& path) const {
     return !m_sourceFolder.empty() && IsContainedPath(path) && fs::is_regular_file(m_sourceFolder / path, ignored);
 }
 
-Bytes AssetBundleManager::ReadAsset(const std::string& path) const {
+Bytes AssetBundleManager::ReadAsset(const std::string& path, std::size_t maxSize) const {
     if (HasSourceFile(path))
-        return ReadFile(m_sourceFolder / path);
+        return ReadFile(m_sourceFolder / path, maxSize);
     if (!m_bundle)
         throw std::runtime_error("none is held");
-    return m_bundle->Read(path);
+    Bytes content = m_bundle->Read(path);
+    if (content.size() > maxSize)
+        throw std::runtime_error(fmt::format("'{}' is larger than {} bytes", path, maxSize));
+    return content;
 }
 
 std::optional<Json> AssetBundleManager::LoadJSON(const std::string& path) const {
-    return OrNothing<std::optional<Json>>([&] { return std::make_optional(ParseJson(ReadAsset(path))); });
+    return OrNothing<std::optional<Json>>(
+        [&] { return std::make_optional(ParseJson(ReadAsset(path, MAX_JSON_SIZE))); });
 }
 
 std::shared_ptr<Texture> AssetBundleManager::LoadImage(const std::string& path) const {
     return OrNothing<std::shared_ptr<Texture>>(
-        [&] { return DecodeTexture(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes")); });
+        [&] { return DecodePicture(ReadAsset(path.ends_with(".bytes") ? path : path + ".bytes", MAX_PICTURE_SIZE)); });
+}
+
+std::shared_ptr<Texture> AssetBundleManager::DecodePicture(Bytes data) {
+    if (const Vec2i size = ReadImageSize(data); std::max(size.x, size.y) > MAX_PICTURE_SIDE)
+        throw std::runtime_error(fmt::format("a picture of {} x {} pixels is too large", size.x, size.y));
+    return DecodeTexture(std::move(data));
 }
 
 bool AssetBundleManager::IsCached(const std::string& id) const {

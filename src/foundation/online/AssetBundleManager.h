@@ -21,6 +21,12 @@ class AssetBundleManager : public Manager<AssetBundleManager> {
 public:
     enum class State { IDLE, DOWNLOADING };
 
+    /// Level files and pictures of ours are a few kilobytes and a few hundred, and no picture is larger than 1280
+    /// pixels a side: one beyond these is damaged, and is refused before it is parsed or decoded.
+    static constexpr std::size_t MAX_JSON_SIZE = std::size_t{256} << 10;
+    static constexpr std::size_t MAX_PICTURE_SIZE = std::size_t{16} << 20;
+    static constexpr int MAX_PICTURE_SIDE = 4096;
+
     /// `bytesDownloaded` is 0 for a bundle that was already held or cached.
     using LoadedCallback = std::function<void(const std::string& id, const engine::Archive& bundle, int bytesDownloaded,
                                               engine::TimeSpan duration)>;
@@ -45,10 +51,12 @@ public:
     void SetSourceFolder(std::filesystem::path folder) { m_sourceFolder = std::move(folder); }
     bool HasSourceFile(const std::string& path) const;
 
-    /// These give nothing when no bundle is held, and for an entry that is missing or unreadable.
+    /// These give nothing when no bundle is held, and for an entry that is missing, unreadable or too large.
     std::optional<engine::Json> LoadJSON(const std::string& path) const;
     /// The path's ending ".bytes" may be left out.
     std::shared_ptr<engine::Texture> LoadImage(const std::string& path) const;
+    /// Refuses a picture beyond `MAX_PICTURE_SIDE` before decoding it. Throws std::runtime_error.
+    static std::shared_ptr<engine::Texture> DecodePicture(engine::Bytes data);
 
     bool IsCached(const std::string& id) const;
     /// Both release the held bundle, whichever it is; the second does nothing unless `id` is cached.
@@ -74,14 +82,14 @@ private:
     std::optional<int> AdvanceDownload();
     void Deliver(const Download& download, int bytesDownloaded, engine::TimeSpan duration) const;
     void ReleaseBundle();
-    engine::Bytes ReadAsset(const std::string& path) const;
+    engine::Bytes ReadAsset(const std::string& path, std::size_t maxSize) const;
 
     /// The bundle held, being downloaded or last asked for.
     std::string m_bundleID;
     std::optional<engine::Archive> m_bundle;
     std::optional<Download> m_download;
     /// A slow line may take as long as it needs, provided that bytes keep coming.
-    engine::HttpOptions m_downloadOptions{.timeout = 0, .maxSize = 128 << 20};
+    engine::HttpOptions m_downloadOptions{.timeout = 0, .maxSize = engine::Archive::MAX_SIZE};
     std::filesystem::path m_sourceFolder;
 };
 

@@ -82,11 +82,14 @@ void Profile::Load(Storage storage) {
 
     events().OnPreLoad.Raise();
     try {
-        const Bytes content = ReadFile(path);
+        const Bytes content = ReadFile(path, MAX_FILE_SIZE);
         const Json root = ParseJson(storage == Storage::ENCRYPTED ? DecryptData(content) : content);
         if (!root.is_object())
             throw std::runtime_error("it is not a JSON object");
         ProfileEntry::LoadEach(entries(), root);
+        // Saving writes more than a compact file holds, and the game must be able to read what it writes.
+        if (Encode(storage, runtime().clock().utcNow()).size() > MAX_FILE_SIZE)
+            throw std::runtime_error("it holds more than a profile can once saved");
         m_damagedFile.clear();
         events().OnPostLoad.Raise(true);
     } catch (const std::exception& error) {
@@ -106,10 +109,8 @@ bool Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
             MoveAside(path);
             m_damagedFile.clear();
         }
-        Json root{{"version", FORMAT_VERSION}};
-        ProfileEntry::SaveEach(entries(), timestamp.value_or(runtime().clock().utcNow()), root);
-        const std::string text = WriteJson(root, 4);
-        WriteFileAtomically(path, storage == Storage::ENCRYPTED ? EncryptData(text) : text, Shared<FileOperations>());
+        WriteFileAtomically(path, Encode(storage, timestamp.value_or(runtime().clock().utcNow())),
+                            Shared<FileOperations>());
         m_saveFailure = SaveFailure::NONE;
         events().OnPostSave.Raise(true);
         return true;
@@ -122,6 +123,13 @@ bool Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
         events().OnPostSave.Raise(false);
         return false;
     }
+}
+
+Bytes Profile::Encode(Storage storage, DateTime timestamp) {
+    Json root{{"version", FORMAT_VERSION}};
+    ProfileEntry::SaveEach(entries(), timestamp, root);
+    const std::string text = WriteJson(root, 4);
+    return storage == Storage::ENCRYPTED ? EncryptData(text) : text;
 }
 
 void Profile::Reset() {

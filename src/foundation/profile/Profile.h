@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/io/Bytes.h"
 #include "foundation/profile/FeatureRecords.h"
 #include "foundation/profile/ProfileMeta.h"
 #include "foundation/profile/ProfilePlayer.h"
 #include "foundation/profile/ProfileProgress.h"
 #include "foundation/profile/ProfileSettings.h"
 
+#include <cstddef>
 #include <filesystem>
 
 namespace foundation {
@@ -15,6 +17,8 @@ namespace foundation {
 class Profile {
 public:
     static constexpr int FORMAT_VERSION = 1;
+    /// A player's file holds some kilobytes; one beyond this is damaged, and is not read.
+    static constexpr std::size_t MAX_FILE_SIZE = std::size_t{4} << 20;
 
     /// "profile.dat", or the same JSON in the clear as "profile.json".
     enum class Storage { ENCRYPTED, PLAIN };
@@ -57,6 +61,7 @@ public:
 private:
     /// In the order of the file.
     std::array<ProfileEntry*, 12> entries();
+    engine::Bytes Encode(Storage storage, engine::DateTime timestamp);
 
     ProfileMeta m_meta;
     ProfileSettings m_settings;

@@ -61,8 +61,9 @@ void ProfileProgress::Reset() {
 void ProfileProgress::Load(const Json& data) {
     m_modes = {};
     for (const GameMode mode : GAME_MODES) {
+        // The keys of an object are distinct, so each is appended without a search that would make this quadratic.
         for (const auto& [id, world] : Members(Member(data, ModeName(mode))))
-            (*this)[mode].GetOrAdd(id) = {DecodeStatus(Member(world, "status")), AsInt(Member(world, "level"))};
+            (*this)[mode].Append(id, {DecodeStatus(Member(world, "status")), AsInt(Member(world, "level"))});
     }
     ConvertProgress(*this, AsInt(Member(data, "version")));
 }

@@ -35,6 +35,8 @@ public:
         World Get(std::string_view id) const;
         /// The stored record; a locked one is added if there is none.
         World& GetOrAdd(std::string_view id);
+        /// For an id that is not there yet, which the caller knows without a search.
+        void Append(std::string_view id, World world) { m_worlds.emplace_back(id, world); }
         const std::deque<std::pair<std::string, World>>& worlds() const { return m_worlds; }
 
     private:

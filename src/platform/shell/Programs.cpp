@@ -3,11 +3,14 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
@@ -75,6 +78,22 @@ int WaitForExit(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+/// Whether the child, which leads a process group of its own, ended in time. If not, the whole group is killed.
+bool EndsWithin(pid_t child, std::chrono::milliseconds limit) {
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    pollfd watch{.fd = handle, .events = POLLIN, .revents = 0};
+    int ready = -1;
+    // A signal starts the wait anew, which stretches the limit only by as much as it came late.
+    while (handle >= 0 && (ready = poll(&watch, 1, static_cast<int>(limit.count()))) < 0 && errno == EINTR) {
+    }
+    if (handle >= 0)
+        close(handle);
+    if (ready > 0)
+        return true;
+    kill(-child, SIGKILL);
+    return false;
+}
+
 } // namespace
 
 void StartProgram(const CommandLine& command) {
@@ -83,13 +102,16 @@ void StartProgram(const CommandLine& command) {
     std::thread(WaitForExit, child).detach();
 }
 
-ProgramResult RunProgram(const CommandLine& command) {
+ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit) {
     // Unlike pipes, files never fill up and stall the program.
     const engine::TemporaryFolder folder;
     const auto output = folder / "output";
     const auto errors = folder / "errors";
-    const int exitCode = WaitForExit(Spawner(output.c_str(), errors.c_str()).Spawn(command, 0));
-    return {exitCode, engine::ReadFile(output), engine::ReadFile(errors)};
+    // In a group of its own, it can be stopped with whatever it has started.
+    const pid_t child = Spawner(output.c_str(), errors.c_str()).Spawn(command, timeLimit ? POSIX_SPAWN_SETPGROUP : 0);
+    const bool timedOut = timeLimit && !EndsWithin(child, *timeLimit);
+    const int exitCode = WaitForExit(child);
+    return {exitCode, engine::ReadFile(output), engine::ReadFile(errors), timedOut};
 }
 
 } // namespace platform

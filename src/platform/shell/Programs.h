@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ struct ProgramResult {
     int exitCode = 0;
     std::string output;
     std::string errors;
+    /// It was stopped, with all that it had started, when its time ran out.
+    bool timedOut = false;
 
     bool succeeded() const { return exitCode == 0; }
 };
@@ -22,7 +26,7 @@ struct ProgramResult {
 /// Starts a program that lives on by itself. Throws when it cannot be started.
 void StartProgram(const CommandLine& command);
 
-/// Runs a program to its end. Throws when it cannot be started.
-ProgramResult RunProgram(const CommandLine& command);
+/// Runs a program to its end, or until it has run for `timeLimit`. Throws when it cannot be started.
+ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit = {});
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/Files.h"
-#include "engine/render/EncodedTexture.h"
 #include "engine/resources/Resources.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/online/AssetBundleManager.h"
@@ -39,7 +38,7 @@ std::shared_ptr<Texture> LoadImage(Read read, std::size_t* size) {
     std::shared_ptr<Texture> picture;
     try {
         data = read();
-        picture = DecodeTexture(data);
+        picture = AssetBundleManager::DecodePicture(data);
     } catch (const std::exception& error) {
         Log::Warning("Could not load a picture: {}", error.what());
     }
@@ -55,7 +54,7 @@ std::shared_ptr<Texture> Level::LoadImageFromResources(std::string_view path, st
 }
 
 std::shared_ptr<Texture> Level::LoadImageFromDisk(const std::filesystem::path& path, std::size_t* size) {
-    return LoadImage([&] { return ReadFile(path); }, size);
+    return LoadImage([&] { return ReadFile(path, AssetBundleManager::MAX_PICTURE_SIZE); }, size);
 }
 
 void Level::Init() {

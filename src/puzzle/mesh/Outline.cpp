@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace puzzle {
 
@@ -43,16 +44,24 @@ Vec2 GetCorner(int corner, float radius) {
 std::vector<OutlineEdge> TraceOutline(const PieceProperties& piece, float width) {
     const auto& cells = piece.tileOffsets;
     const bool shift = HexGrid::IsOdd(piece.palette.x);
+    // Looked up in order, since a piece may have as many cells as the tray.
+    const auto before = [](Vec2i a, Vec2i b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
+    std::vector<Vec2i> sorted = cells;
+    std::ranges::sort(sorted, before);
+    const auto has = [&](Vec2i cell) { return std::ranges::binary_search(sorted, cell, before); };
+    std::vector<Vec2i> traced;
     std::vector<OutlineEdge> edges;
-    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
-        if (std::find(cells.begin(), cell, *cell) != cell)
+    for (const Vec2i& cell : cells) {
+        if (const auto place = std::ranges::lower_bound(traced, cell, before); place == traced.end() || *place != cell)
+            traced.insert(place, cell);
+        else
             continue;
         OpenSides open;
         for (int direction = 0; direction < HexGrid::DIRECTIONS; ++direction)
-            open[direction] = std::ranges::find(cells, HexGrid::GetNeighbor(*cell, direction, shift)) == cells.end();
+            open[direction] = !has(HexGrid::GetNeighbor(cell, direction, shift));
         for (int direction = 0; direction < HexGrid::DIRECTIONS; ++direction) {
             if (open[direction])
-                edges.push_back(MakeEdge(HexGrid::GetPixelPosition(*cell, shift), direction, open, width));
+                edges.push_back(MakeEdge(HexGrid::GetPixelPosition(cell, shift), direction, open, width));
         }
     }
     return edges;

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace puzzle {
 
 using namespace engine;
@@ -21,8 +23,14 @@ LevelProperties LevelProperties::Deserialize(const Json& json) {
                           .pieces = {},
                           .tutorial = AsText(Member(json, "tutorial")),
                           .weeklyPuzzleOffset = ReadCell(Member(json, "weeklyPuzzleOffset"))};
-    for (const Json& piece : Elements(Member(json, "pieces")))
+    std::size_t cells = 0;
+    for (const Json& piece : Elements(Member(json, "pieces"))) {
         level.pieces.push_back(PieceProperties::Deserialize(piece));
+        // A piece without cells is refused later, but counts here, so that the pieces are bounded too.
+        cells += std::max<std::size_t>(level.pieces.back().tileOffsets.size(), 1);
+        if (cells > MAX_CELL_COUNT)
+            throw std::runtime_error(fmt::format("its pieces have more than the tray's {} cells", MAX_CELL_COUNT));
+    }
     return level;
 }
 

@@ -27,7 +27,8 @@ struct LevelProperties {
     static std::string GetFileName(int index);
 
     /// A missing key takes its default, so null gives an `empty` level. Throws, saying what is wrong, for an absurd
-    /// board size and for a vector that does not hold sensible numbers.
+    /// board size, for more cells in its pieces than the tray holds and for a vector that does not hold sensible
+    /// numbers.
     static LevelProperties Deserialize(const engine::Json& json);
     engine::Json Serialize() const;
 

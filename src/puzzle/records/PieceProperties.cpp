@@ -4,6 +4,8 @@
 #include "puzzle/grid/HexGrid.h"
 #include "puzzle/records/Vectors.h"
 
+#include <fmt/format.h>
+
 namespace puzzle {
 
 using namespace engine;
@@ -16,7 +18,10 @@ PieceProperties PieceProperties::Deserialize(const Json& json) {
                           .rotation = AsInt(Member(json, "rotation")),
                           .fake = AsBool(Member(json, "fake")),
                           .tileOffsets = {}};
-    for (const Json& offset : Elements(Member(json, "offsets")))
+    const auto& offsets = Elements(Member(json, "offsets"));
+    if (offsets.size() > MAX_CELL_COUNT)
+        throw std::runtime_error(fmt::format("a piece has more than the tray's {} cells", MAX_CELL_COUNT));
+    for (const Json& offset : offsets)
         piece.tileOffsets.push_back(ReadCell(offset));
     return piece;
 }

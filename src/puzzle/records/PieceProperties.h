@@ -9,6 +9,9 @@ namespace puzzle {
 
 /// The columns and rows of the tray on which the pieces start.
 inline constexpr engine::Vec2i PALETTE_SIZE{17, 7};
+/// The pieces start on the tray, apart, so no level has more cells in all its pieces together than the tray has. A
+/// file that holds more is damaged, and is refused before it costs time.
+inline constexpr std::size_t MAX_CELL_COUNT = std::size_t{PALETTE_SIZE.x} * PALETTE_SIZE.y;
 
 /// One piece of a level: its shape, where it starts and where it belongs.
 struct PieceProperties {
@@ -25,6 +28,7 @@ struct PieceProperties {
     /// Its cells less `palette`, (0, 0) first; so they are shifted when that column is odd.
     std::vector<engine::Vec2i> tileOffsets{{0, 0}};
 
+    /// Throws for more than `MAX_CELL_COUNT` cells.
     static PieceProperties Deserialize(const engine::Json& json);
     engine::Json Serialize() const;
 

@@ -212,7 +212,8 @@ void GameScreen::OnHintClicked() {
 void GameScreen::LoadLevel(bool hidden) {
     const LevelManager& levels = LevelManager::instance();
     const LevelProperties& level = *levels.level();
-    m_level->Load(level, {.solved = levels.IsCurrentLevelComplete() && level.tutorial.empty(), .hidden = hidden});
+    m_level->Load(level, {.solved = levels.IsCurrentLevelComplete() && level.tutorial.empty(), .hidden = hidden},
+                  levels.picture());
     m_hud->Refresh();
     if (!hidden)
         m_hud->ShowControls(true);

@@ -1,6 +1,7 @@
 #include "puzzle/worlds/LevelManager.h"
 
 #include "engine/Runtime.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/JSONUtils.h"
@@ -141,7 +142,17 @@ bool LevelManager::ReadRequestedLevel() {
         LevelProperties level = LevelProperties::Deserialize(*json);
         RequirePlayable(level);
         level.index = m_request.index;
+        // The editor reads its pictures afresh, since the author may just have replaced one.
+        const bool authoring = !m_sourceRoot.empty();
+        std::string pictureSource = fmt::format("{}/{}", m_request.world->bundle, level.image.path);
+        std::shared_ptr<Texture> picture = pictureSource == m_pictureSource && !authoring
+                                               ? m_picture
+                                               : AssetBundleManager::instance().LoadImage(level.image.path);
+        if (!picture && !authoring)
+            throw std::runtime_error(fmt::format("its picture '{}' is missing or damaged", level.image.path));
         m_level = std::move(level);
+        m_picture = std::move(picture);
+        m_pictureSource = std::move(pictureSource);
         return true;
     } catch (const std::exception& error) {
         Log::Warning("[LevelManager] Failed to load '{}' of world '{}': {}", file, m_request.world->id, error.what());

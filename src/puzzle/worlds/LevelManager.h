@@ -9,10 +9,15 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine {
+class Texture;
+}
 
 namespace puzzle {
 
@@ -52,6 +57,9 @@ public:
     /// Null until one is read. The next level that is read replaces it, so copy it to keep it.
     const LevelProperties* level() const { return m_level ? &*m_level : nullptr; }
     bool hasLevel() const { return m_world && m_level; }
+    /// The current level's picture, decoded as the level was read. A level whose picture is missing or damaged fails
+    /// to load, except in the editor, where it may not have one yet; there this may be null.
+    const std::shared_ptr<engine::Texture>& picture() const { return m_picture; }
 
     /// Makes a level of the current world the current level. That of a packed world is returned, after `onSuccess`;
     /// otherwise the result is null, and a callback follows the download. A level that is missing, damaged or
@@ -104,6 +112,9 @@ private:
     Mode m_mode = Mode::BASIC;
     const WorldProperties* m_world = nullptr;
     std::optional<LevelProperties> m_level;
+    std::shared_ptr<engine::Texture> m_picture;
+    /// The bundle and the entry of `m_picture`, which the days of a week share.
+    std::string m_pictureSource;
     /// The latest that was not refused.
     Request m_request;
     std::filesystem::path m_sourceRoot;

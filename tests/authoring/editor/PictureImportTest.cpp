@@ -3,10 +3,12 @@
 #include "engine/render/Texture.h"
 #include "platform/Preferences.h"
 #include "platform/dialogs/FileDialog.h"
+#include "support/HostileInputs.h"
 #include "support/LogWatch.h"
 #include "support/TestEditor.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 using namespace engine;
 using support::HasColor;
@@ -93,6 +95,16 @@ TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
     expectFailure(png, "could not be converted");
     fs::remove(checkout / "bin/convert");
     expectFailure(png, "Install ImageMagick");
+
+    // Each of these once hung the editor or took gigabytes, before any converter was needed.
+    fs::remove(checkout / "New.png");
+    ASSERT_EQ(mkfifo((checkout / "New.png").c_str(), 0600), 0);
+    expectFailure("", "not an ordinary file");
+    fs::remove(checkout / "New.png");
+    fs::create_symlink("/dev/zero", checkout / "New.png");
+    expectFailure("", "not an ordinary file");
+    fs::remove(checkout / "New.png");
+    expectFailure(support::MakeLargePng(8192), "8192 × 8192 pixels");
 
     const std::string log = support::LoggedText().substr(logged);
     EXPECT_THAT(log, Not(HasSubstr("Imported")));
