@@ -40,7 +40,7 @@ not a line
 }
 
 TEST(PurchaseLedger, OneThatCannotBeWrittenRefusesNewPurchases) {
-    support::ExpectWarning("which is not a ledger");
+    support::ExpectWarning("it is not a regular file");
     const TemporaryFolder folder;
     std::filesystem::create_directory(folder / "purchases.pending");
     PurchaseLedger ledger(folder / "purchases.pending");

@@ -75,16 +75,11 @@ void PurchaseLedger::Remove(std::string_view transactionID) {
 
 void PurchaseLedger::Read() {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(m_path, error);
-    if (status.type() == fs::file_type::not_found)
+    if (!fs::exists(fs::symlink_status(m_path, error)))
         return;
-    if (status.type() != fs::file_type::regular || fs::file_size(m_path, error) > LARGEST_LEDGER) {
-        Log::Warning("Purchases are not read from '{}', which is not a ledger", m_path.string());
-        return;
-    }
     std::string content;
     try {
-        content = ReadFile(m_path);
+        content = ReadFile(m_path, LARGEST_LEDGER);
     } catch (const std::exception& failure) {
         Log::Warning("Could not read the purchases: {}", failure.what());
         return;

@@ -159,9 +159,12 @@ void Server::ServeConversionData(const std::string&, Response& response) {
 }
 
 Json Server::RemoteSetting(const char* key, const Json& fallback) const {
+    // Hand-written overrides: a few keys, never near this.
+    constexpr std::size_t LARGEST_REMOTE_CONFIGURATION = 1 << 20;
     const fs::path file = m_options.dataFolder / "remote-config.json";
     try {
-        return fs::exists(file) ? ParseJson(ReadFile(file)).value(key, fallback) : fallback;
+        return fs::exists(file) ? ParseJson(ReadFile(file, LARGEST_REMOTE_CONFIGURATION)).value(key, fallback)
+                                : fallback;
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("'{}' is malformed: {}", file.string(), error.what()));
     }
