@@ -12,6 +12,8 @@
 #include "services/store/StoreManager.h"
 #include "ui/menus/PopupManager.h"
 
+#include <algorithm>
+
 namespace puzzle {
 
 using namespace engine;
@@ -50,7 +52,8 @@ void LevelCompleteButtons::PlaceShareButton() {
     if (!m_board || !levels.hasLevel())
         return;
     m_buttonShare->SetWorldPosition(m_board->GetCellPosition(LastOccupiedCell(levels.level()->board)));
-    m_buttonShare->SetScale(m_board->scale() * SHARE_BUTTON_SCALE_FACTOR);
+    const float smallest = SMALLEST_SHARE_BUTTON / std::max(m_buttonShare->size().x, 1.0f);
+    m_buttonShare->SetScale(std::max(m_board->scale() * SHARE_BUTTON_SCALE_FACTOR, smallest));
 }
 
 void LevelCompleteButtons::OnCreated() {

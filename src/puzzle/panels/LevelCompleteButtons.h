@@ -11,6 +11,8 @@ class Board;
 class LevelCompleteButtons : public engine::Component {
 public:
     static constexpr float SHARE_BUTTON_SCALE_FACTOR = 0.778f;
+    /// However small a large board makes the share button, it stays a button a finger can hit.
+    static constexpr float SMALLEST_SHARE_BUTTON = 100;
 
     void Init(const Board& board) { m_board = board; }
     /// On the last cell of the board's last occupied column, at the board's scale: the board may still be moving.

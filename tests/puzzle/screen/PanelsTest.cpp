@@ -186,6 +186,15 @@ TEST(LevelCompletePanel, TheShareButtonSitsOnTheBoardsLastCellAndFollowsIt) {
     game.Step();
     EXPECT_TRUE(onTheBoard()) << "it follows the board";
 
+    // The largest boards are shown small; the button stays large enough to hit.
+    board.object().SetScale(0.5f);
+    game.Step();
+    EXPECT_NEAR(game.Get("ButtonShare").scale().x * game.Get("ButtonShare").size().x,
+                LevelCompleteButtons::SMALLEST_SHARE_BUTTON, 1e-3f);
+    board.object().SetScale(1.1f);
+    game.Step();
+    EXPECT_TRUE(onTheBoard());
+
     game.Tap("ButtonRemoveAds");
     TapWhenReady(game, "ButtonSandboxBuy");
     game.WaitForPopup("purchaseFeedback");
