@@ -1,3 +1,4 @@
+#include "services/analytics/AnalyticsManager.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
 #include "support/SmallDisk.h"
@@ -22,6 +23,20 @@ void BuyCoins(MapGame& game) {
     TapWhenReady(game, "ButtonSandboxBuy");
 }
 
+/// Counts the purchases that the game reports, from the start of a run, into a tally that outlives it.
+class PurchaseReports : public services::AnalyticsLoggerBase {
+public:
+    explicit PurchaseReports(int& tally) : m_tally(tally) {}
+
+    void ReportEvent(const services::AnalyticsEvent& event) override {
+        if (event.id == "transaction" && event.parameters.value("transactionName", "") == "IAP")
+            ++m_tally;
+    }
+
+private:
+    int& m_tally;
+};
+
 /// The game on a disk of its own, which fills up or turns read-only as the test says.
 class Saving : public testing::Test {
 protected:
@@ -38,7 +53,15 @@ protected:
 
     bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }
 
-    MapGame game;
+    /// Purchases reported in all the runs so far; a purchase delivered at a start is reported before the loader ends.
+    int reported = 0;
+    Subscription hubReady;
+    MapGame game{{.prepare = [this](Runtime&) {
+        hubReady = services::AnalyticsManager::events().OnInitialized.Subscribe([this] {
+            auto& hub = services::AnalyticsManager::instance();
+            hub.AddLogger(hub.object().AddComponent<PurchaseReports>(reported));
+        });
+    }}};
     SmallDisk disk{game.profileFolder()};
 };
 
@@ -100,6 +123,7 @@ TEST_F(Saving, APurchaseOnAFullDiskIsThankedForOnlyOnceItsCoinsAreSaved) {
     game.Tap("ButtonConfirm");
     game.Wait(A_RETRY);
     EXPECT_EQ(game.state().popup, "store");
+    EXPECT_EQ(reported, 0);
 
     disk.Empty();
     game.WaitForPopup("purchaseFeedback");
@@ -108,6 +132,7 @@ TEST_F(Saving, APurchaseOnAFullDiskIsThankedForOnlyOnceItsCoinsAreSaved) {
         game.Restart();
         EXPECT_EQ(game.state().coins, coins + PACK);
     }
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(Saving, APurchaseWhoseCoinsARestartLostIsDeliveredOnceAtTheNextStart) {
@@ -125,6 +150,28 @@ TEST_F(Saving, APurchaseWhoseCoinsARestartLostIsDeliveredOnceAtTheNextStart) {
         game.Restart();
         EXPECT_EQ(game.state().coins, coins + PACK);
     }
+    EXPECT_EQ(reported, 1);
+}
+
+TEST_F(Saving, APurchaseDeliveredAtALaterStartIsThankedForOnTheMapAndReportedOnce) {
+    const int coins = game.state().coins;
+    disk.Fill();
+    BuyCoins(game);
+    game.WaitForPopup("purchasePending");
+    game.Quit();
+    disk.Empty();
+    game.Restart();
+    game.WaitForPopup("purchaseFeedback");
+    EXPECT_EQ(game.state().screen, "worldSelection");
+    EXPECT_EQ(game.state().coins, coins + PACK);
+    game.Tap("ButtonConfirm");
+    game.WaitForIdleMap();
+
+    game.Restart();
+    game.Wait(1);
+    EXPECT_EQ(game.state().popup, "");
+    EXPECT_EQ(game.state().coins, coins + PACK);
+    EXPECT_EQ(reported, 1);
 }
 
 TEST_F(Saving, APurchaseThatCannotBeRecordedSaysSoAndTakesNothing) {

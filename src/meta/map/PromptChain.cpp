@@ -9,6 +9,7 @@
 #include "services/analytics/Reports.h"
 #include "services/notifications/NotificationManager.h"
 #include "services/rewards/WaitingRewards.h"
+#include "services/store/StoreManager.h"
 #include "services/store/VIPManager.h"
 #include "tournament/TournamentManager.h"
 #include "ui/menus/PopupManager.h"
@@ -52,7 +53,8 @@ bool AskToUpdate() {
 void PromptChain::Step(bool quitRequested) {
     if (quitRequested)
         PopupManager::instance().Show("quitConfirmation", OnQuitConfirmationPopupClosed);
-    else if (!AskToUpdate() && !AnnounceWorld() && !PayVIPBonus() && !TakeNotification() && !OfferTournamentClaim())
+    else if (!AskToUpdate() && !ThankForPurchases() && !AnnounceWorld() && !PayVIPBonus() && !TakeNotification() &&
+             !OfferTournamentClaim())
         OfferVIP();
     services::PayOfferWallReward();
 }
@@ -60,6 +62,12 @@ void PromptChain::Step(bool quitRequested) {
 void PromptChain::DropAnnouncement(std::string_view worldID) {
     if (m_worldUnlockedID == worldID)
         m_worldUnlockedID.clear();
+}
+
+bool PromptChain::ThankForPurchases() {
+    const bool thanked = services::StoreManager::instance().ThankForDeliveredPurchases();
+    m_popupShown |= thanked;
+    return thanked;
 }
 
 bool PromptChain::AnnounceWorld() {

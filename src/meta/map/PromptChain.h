@@ -26,6 +26,7 @@ public:
     void DropAnnouncement(std::string_view worldID);
 
 private:
+    bool ThankForPurchases();
     bool AnnounceWorld();
     bool PayVIPBonus();
     bool TakeNotification();

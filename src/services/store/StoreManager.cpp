@@ -112,6 +112,8 @@ void StoreManager::ProcessPurchase(const Product& product) {
 
     m_unsaved.push_back(product);
     if (Profile::instance().Save()) {
+        // A purchase of an earlier run, which was not thanked for there, has no popup to thank for it now.
+        m_thankOnTheMap |= !m_onFinished;
         FinishPurchase(true, product);
         return;
     }
@@ -120,6 +122,13 @@ void StoreManager::ProcessPurchase(const Product& product) {
     if (m_onFinished)
         PopupManager::instance().Show(PENDING_POPUP);
     FinishPurchase(false, product);
+}
+
+bool StoreManager::ThankForDeliveredPurchases() {
+    if (!std::exchange(m_thankOnTheMap, false))
+        return false;
+    PopupManager::instance().Show(FEEDBACK_POPUP);
+    return true;
 }
 
 void StoreManager::FailPurchase(const Product& product, PurchaseFailure failure) {
@@ -142,7 +151,7 @@ void StoreManager::AcknowledgeSaved() {
         events().OnPurchaseComplete.Raise(true, product);
     }
     if (std::exchange(m_thankOnceSaved, false))
-        PopupManager::instance().Show("purchaseFeedback");
+        PopupManager::instance().Show(FEEDBACK_POPUP);
 }
 
 } // namespace services

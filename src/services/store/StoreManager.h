@@ -55,11 +55,15 @@ public:
     /// purchase whose goods could not be saved yet: that one is thanked for once they are. One that captures a
     /// component should be `Guarded`.
     void PurchaseBehindOverlay(std::string_view id, PurchaseCallback onFinished);
+    /// For the idle map: thanks the player once for the purchases saved while no one waited for them, such as those
+    /// delivered at the start. False when there are none.
+    bool ThankForDeliveredPurchases();
     /// Bought, and not yet saved with their goods.
     const std::vector<platform::Product>& unsavedPurchases() const { return m_unsaved; }
 
     static constexpr std::string_view FAILED_POPUP = "purchaseFailed";
     static constexpr std::string_view PENDING_POPUP = "purchasePending";
+    static constexpr std::string_view FEEDBACK_POPUP = "purchaseFeedback";
 
 private:
     void OnInitialized(const platform::ProductCollection& products);
@@ -73,6 +77,7 @@ private:
     PurchaseCallback m_onFinished;
     std::vector<platform::Product> m_unsaved;
     bool m_thankOnceSaved = false;
+    bool m_thankOnTheMap = false;
 };
 
 } // namespace services

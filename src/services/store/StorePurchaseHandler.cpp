@@ -35,7 +35,8 @@ Json RealCurrency(double amount, std::string_view currency) {
     return {{"realCurrency", {{"realCurrencyAmount", minorUnits}, {"realCurrencyType", code}}}};
 }
 
-void ReportPurchase(const Product& product, const Goods& received) {
+/// The parameters of the "transaction" event for one payout.
+Json DescribePurchase(const Product& product, const Goods& received) {
     const Json payload = ReadPayload(product.receipt);
     Json parameters = WithBalances({
         {"transactionName", "IAP"},
@@ -49,7 +50,7 @@ void ReportPurchase(const Product& product, const Goods& received) {
     parameters["productsSpent"] =
         RealCurrency(received.type == "vip" ? 0 : product.price.amount, product.price.currency);
     parameters["productsReceived"] = received.ToProducts();
-    AnalyticsManager::instance().ReportEvent("transaction", std::move(parameters));
+    return parameters;
 }
 
 /// Gives the player the payout, and says what that was.
@@ -80,14 +81,27 @@ Goods Deliver(const Product& product, const Payout& payout) {
 
 } // namespace
 
+void StorePurchaseHandler::OnCreated() {
+    Listen(StoreManager::events().OnPurchaseComplete, [this](bool success, const Product& product) {
+        if (success)
+            SendReports(product);
+    });
+}
+
 void StorePurchaseHandler::Apply(const Product& product) {
     for (const Payout& payout : product.definition.payouts) {
-        const Goods received = Deliver(product, payout);
-        if (received.empty())
-            continue;
-        Profile::instance().Save();
-        ReportPurchase(product, received);
+        if (const Goods received = Deliver(product, payout); !received.empty())
+            m_unsaved.push_back({product.transactionID, DescribePurchase(product, received)});
     }
+}
+
+void StorePurchaseHandler::SendReports(const Product& saved) {
+    const auto ofSaved = [&](const Report& report) { return report.transactionID == saved.transactionID; };
+    for (Report& report : m_unsaved) {
+        if (ofSaved(report))
+            AnalyticsManager::instance().ReportEvent("transaction", std::move(report.parameters));
+    }
+    std::erase_if(m_unsaved, ofSaved);
 }
 
 } // namespace services

@@ -2,12 +2,28 @@
 
 #include "services/store/StoreManager.h"
 
+#include <string>
+#include <vector>
+
 namespace services {
 
-/// Turns a purchase's payouts into coins, ad removal or a world, and reports the purchase.
+/// Turns a purchase's payouts into coins, ad removal or a world, and reports the purchase once its goods are saved. A
+/// purchase whose goods a restart lost is delivered again at a later start, and is then reported only there.
 class StorePurchaseHandler : public engine::Component, public StoreManager::IPurchaseHandler {
 public:
+    void OnCreated() override;
     void Apply(const platform::Product& product) override;
+
+private:
+    struct Report {
+        std::string transactionID;
+        /// As they stood when the goods were given.
+        engine::Json parameters;
+    };
+
+    void SendReports(const platform::Product& saved);
+
+    std::vector<Report> m_unsaved;
 };
 
 } // namespace services
