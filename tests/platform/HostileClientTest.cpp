@@ -1,6 +1,7 @@
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
 #include "platform/server/EventLog.h"
+#include "platform/server/GuardedHttpServer.h"
 #include "platform/server/Server.h"
 #include "support/Folders.h"
 #include "support/outside/Eventually.h"
@@ -214,6 +215,46 @@ TEST_P(HostileClients, AnswerAtOnceWhileSlowClientsSendTheirRequests) {
         << "a client that is slow to send its head keeps its connection";
     done = true;
     trickle.join();
+}
+
+TEST_P(HostileClients, RefuseAtOnceWhileEveryConnectionIsBeingAnswered) {
+    // Far more than the buffers of a connection hold, so that each answer waits on its reader.
+    constexpr std::size_t SIZE = 8 << 20;
+    WriteFile(m_folder / "site/bundle", Bytes(SIZE, 'b'));
+    constexpr std::size_t OPEN = platform::GuardedHttpServer::MAX_CONNECTIONS;
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (std::size_t i = 0; i < OPEN; ++i) {
+        readers.push_back(std::make_unique<RawClient>(m_port));
+        readers.back()->Send("GET /bundle HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    // A few kilobytes each a tenth of a second: slow, but never so slow that the server gives up on a reader.
+    std::vector<std::atomic<std::size_t>> received(OPEN);
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (std::size_t i = 0; i < OPEN; ++i)
+                received[i] += readers[i]->Receive(4096);
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    const auto receivedNow = [&] { return std::vector<std::size_t>(received.begin(), received.end()); };
+    EXPECT_TRUE(support::Eventually(
+        [&] { return std::ranges::none_of(receivedNow(), [](std::size_t size) { return size == 0; }); }, 10s));
+
+    // Held back until a connection ends, it would wait as long as the slowest reader.
+    EXPECT_EQ(StatusOf(support::Exchange(m_port, ORDINARY_REQUEST, 2s)), 503);
+
+    done = true;
+    trickle.join();
+    for (std::size_t i = 0; i < OPEN; ++i) {
+        const auto rest = readers[i]->Exchange("", 10s);
+        ASSERT_TRUE(rest) << i;
+        EXPECT_GT(received[i] + rest->size(), SIZE) << "the answer to " << i << " was cut off to make room";
+    }
+    // Each connection ends once its reader closes it, after the server has sent all.
+    readers.clear();
+    EXPECT_TRUE(support::Eventually([&] { return StatusOf(Exchange(ORDINARY_REQUEST)) == 200; }, 2s))
+        << "the server still refuses once its readers have gone";
 }
 
 TEST_P(HostileClients, CloseAConnectionWhoseHeadNeverEnds) {

@@ -90,11 +90,11 @@ Bytes Convert(std::string_view png, int quality) {
         const ProgramResult result = OrFail("editor-error-no-converter", [&] {
             return RunProgram({"convert", input, "-quality", std::to_string(quality), "-define", "webp:method=6",
                                "-define", "webp:image-hint=photo", "-define", "webp:auto-filter=true", output},
-                              CONVERSION_TIME_LIMIT);
+                              conversionTimeLimit);
         });
         if (result.timedOut) {
-            Log::Warning("Conversion failed: the converter was stopped after {} s", CONVERSION_TIME_LIMIT.count());
-            throw Error(Localize("editor-error-too-slow", CONVERSION_TIME_LIMIT.count()));
+            Log::Warning("Conversion failed: the converter was stopped after {} s", conversionTimeLimit.count());
+            throw Error(Localize("editor-error-too-slow", conversionTimeLimit.count()));
         }
         if (!result.succeeded())
             throw std::runtime_error(result.errors);

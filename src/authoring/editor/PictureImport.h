@@ -21,8 +21,8 @@ inline constexpr int THUMBNAIL_SIZE = 512;
 /// gigabytes, and the game would not show them.
 inline constexpr int MAX_IMPORT_SIDE = foundation::AssetBundleManager::MAX_PICTURE_SIDE;
 inline constexpr std::size_t MAX_IMPORT_FILE_SIZE = std::size_t{64} << 20;
-/// What the converter may take before it is stopped.
-inline constexpr std::chrono::seconds CONVERSION_TIME_LIMIT{60};
+/// What the converter may take before it is stopped. Tests shorten it, rather than wait a minute on one that hangs.
+inline std::chrono::seconds conversionTimeLimit{60};
 
 /// Its text tells the author what went wrong, in the current language.
 class Error : public std::runtime_error {

@@ -1,3 +1,5 @@
+#include "authoring/editor/PictureImport.h"
+
 #include "authoring/editor/widgets/ImageEditor.h"
 #include "engine/io/ImageCodec.h"
 #include "engine/render/Texture.h"
@@ -23,7 +25,10 @@ constexpr Color32 GREEN{30, 200, 30, 255};
 
 class PictureImportTest : public testing::Test, public support::TestEditor {
 protected:
-    ~PictureImportTest() override { setenv("PATH", m_path.c_str(), 1); }
+    ~PictureImportTest() override {
+        setenv("PATH", m_path.c_str(), 1);
+        authoring::PictureImport::conversionTimeLimit = m_timeLimit;
+    }
 
     /// Leaves no other program on the PATH.
     void InstallOnly(const std::string& program, const std::string& script) const {
@@ -40,6 +45,7 @@ protected:
 
 private:
     const std::string m_path = getenv("PATH");
+    const std::chrono::seconds m_timeLimit = authoring::PictureImport::conversionTimeLimit;
 };
 
 TEST_F(PictureImportTest, AFileNameIsOnlyAFileName) {
@@ -93,6 +99,10 @@ TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
     InstallOnly("convert", "echo \"$@\" >&2; exit 1");
     Slide("QualitySlider", 0.8f);
     expectFailure(png, "could not be converted");
+    // One that hangs is stopped, with the author told why, rather than freeze the editor.
+    InstallOnly("convert", "exec /bin/sleep 600");
+    authoring::PictureImport::conversionTimeLimit = std::chrono::seconds(1);
+    expectFailure(png, "took more than 1 seconds, so it was stopped");
     fs::remove(checkout / "bin/convert");
     expectFailure(png, "Install ImageMagick");
 

@@ -73,6 +73,12 @@ bool RawClient::closed() {
     }
 }
 
+std::size_t RawClient::Receive(std::size_t size) {
+    std::string buffer(size, '\0');
+    const ssize_t received = recv(m_socket, buffer.data(), size, MSG_DONTWAIT);
+    return received > 0 ? static_cast<std::size_t>(received) : 0;
+}
+
 std::optional<std::string> Exchange(int port, std::string_view request, std::chrono::milliseconds timeout) {
     return RawClient(port).Exchange(request, timeout);
 }

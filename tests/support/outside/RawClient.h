@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     std::optional<std::string> Exchange(std::string_view request, std::chrono::milliseconds timeout);
     /// Whether the server has closed the connection, without waiting. What it sent before is passed over.
     bool closed();
+    /// Reads and passes over at most `size` bytes of what has come, without waiting: how many there were.
+    std::size_t Receive(std::size_t size);
 
 private:
     int m_socket;
