@@ -6,6 +6,7 @@
 #include "engine/controls/TextInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
+#include "foundation/config/Config.h"
 #include "journeys/Overlaps.h"
 #include "ui/menus/PopupManager.h"
 #include "ui/menus/ScreenManager.h"
@@ -100,7 +101,8 @@ Inspector::Inspector(std::string language)
 
 GameSetup Inspector::Dress(GameSetup setup) const {
     setup.language = m_language;
-    setup.config["ads.banners.minimumLevel"] = m_banner ? 0 : std::numeric_limits<int>::max();
+    // No player reaches the highest level the configuration accepts.
+    setup.config["ads.banners.minimumLevel"] = m_banner ? 0 : static_cast<int>(foundation::Config::AMOUNT_CEILING);
     if (m_window)
         setup.prepare = [size = *m_window](Runtime& runtime) { runtime.canvas().SetPixelSize(size); };
     return setup;
