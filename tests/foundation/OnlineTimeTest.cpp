@@ -85,4 +85,20 @@ TEST_F(OnlineTime, AsksAgainAfterAPause) {
     EXPECT_EQ(time.utcNow(), NOON.AddDays(1));
 }
 
+TEST(TimeAnswer, IsReadFromItsFirst4096UnpackedBytesWhateverFollows) {
+    const std::string json = R"({"data": {"servertime": "2031-01-01 00:00:00.000000"}})";
+    const std::string padded = json + std::string(6000, ' ');
+    std::string damagedTail = Gzip(padded);
+    for (std::size_t i = damagedTail.size() - 8; i < damagedTail.size(); ++i)
+        damagedTail[i] = static_cast<char>(~damagedTail[i]);
+    std::string damagedStart = Gzip(padded);
+    damagedStart[12] = static_cast<char>(~damagedStart[12]);
+    const std::pair<std::string, bool> cases[] = {
+        {Gzip(padded), true}, {damagedTail, true}, {damagedStart, false}, {Gzip(std::string(5000, ' ') + json), false}};
+    for (const auto& [packed, read] : cases)
+        EXPECT_EQ(platform::DecodeTimeAnswer(EncodeBase64(packed)),
+                  read ? std::optional(DateTime(2031, 1, 1)) : std::nullopt)
+            << EncodeHex(packed.substr(0, 16));
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/controls/Toggle.h"
 #include "foundation/audio/SoundEffectManager.h"
 #include "foundation/config/Config.h"
 #include "support/stages/UiStage.h"
@@ -19,8 +20,12 @@ TEST(ToggleSwitch, SlidesOverOnAPressAndReportsOnArrival) {
                          "backgroundColorOn": "#0f0", "backgroundColorDisabled": "#00f"},
         "children": [{"name": "Thumb", "Image": {}}]})");
     std::string heard;
+    std::vector<ToggleSwitch::State> reportedIn;
     const auto presses = toggle.OnPressed.Subscribe([&] { heard += "pressed "; });
-    const auto changes = toggle.OnValueChanged.Subscribe([&](bool on) { heard += on ? "on " : "off "; });
+    const auto changes = toggle.OnValueChanged.Subscribe([&](bool on) {
+        heard += on ? "on " : "off ";
+        reportedIn.push_back(toggle.state());
+    });
 
     stage.Tap("Track");
     stage.Tap("Track");
@@ -38,6 +43,8 @@ TEST(ToggleSwitch, SlidesOverOnAPressAndReportsOnArrival) {
     stage.Wait(0.2);
     EXPECT_EQ(heard, "pressed on off ");
     EXPECT_TRUE(toggle.isOn());
+    using enum ToggleSwitch::State;
+    EXPECT_EQ(reportedIn, std::vector({TURNING_ON, TURNING_OFF})) << "each is reported before it comes to rest";
 }
 
 TEST(ToggleDropdown, OnlyOneIsOpenAndATouchOutsideClosesIt) {
@@ -66,6 +73,40 @@ TEST(ToggleDropdown, OnlyOneIsOpenAndATouchOutsideClosesIt) {
     stage.Drag({5, 5}, {6, 6});
     stage.Wait(0.3);
     EXPECT_FALSE(panel.active());
+}
+
+namespace {
+
+/// Sets its toggle from outside, as a dropdown of settings would.
+class SettingDropdown : public ToggleDropdown {
+public:
+    using ToggleDropdown::SetToggle;
+    std::string heard;
+
+private:
+    void OnToggleChanged(std::string_view name, bool isOn) override { heard += fmt::format("{} {} ", name, isOn); }
+};
+
+} // namespace
+
+TEST(ToggleDropdown, SettingAToggleTellsNoOneAndLeavesItsOtherListeners) {
+    UiStage stage;
+    stage.runtime().templates().components().Add<SettingDropdown>("SettingDropdown");
+    auto& dropdown = stage.Make<SettingDropdown>(R"({"name": "Opener", "size": [99, 99], "Button": {},
+        "SettingDropdown": {"button": "Opener", "arrow": "Arrow", "panel": "Panel"},
+        "children": [{"name": "Arrow"}, {"name": "Panel", "children": [{"name": "Music", "Toggle": {}}]}]})");
+    stage.Step();
+    auto& toggle = dropdown.object().Get<Toggle>("Panel/Music");
+    int heardElsewhere = 0;
+    const auto listening = toggle.OnValueChanged.Subscribe([&](bool) { ++heardElsewhere; });
+
+    dropdown.SetToggle("Music", true);
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_EQ(dropdown.heard, "");
+    EXPECT_EQ(heardElsewhere, 0);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(dropdown.heard, "Music false ");
+    EXPECT_EQ(heardElsewhere, 1) << "a listener of its own, such as its click sound, still hears it";
 }
 
 TEST(LongPressDetector, TellsOncePerPressUnlessThePointerLeaves) {

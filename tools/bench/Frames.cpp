@@ -50,13 +50,16 @@ bool Workbench::RunFrame() {
     return runtime().canvas().UpdateDrawList();
 }
 
-void MeasureScrolling(benchmark::State& state, Workbench& bench, ScrollView& list) {
-    int frame = 0;
-    const auto scroll = [&] {
+std::function<bool()> Sweeping(Workbench& bench, ScrollView& list) {
+    return [&bench, &list, frame = 0]() mutable {
         list.SetVerticalPosition(std::abs(static_cast<float>(++frame % (2 * SWEEP_FRAMES)) / SWEEP_FRAMES - 1));
         return bench.RunFrame();
     };
-    while (frame < 2 * SWEEP_FRAMES)
+}
+
+void MeasureScrolling(benchmark::State& state, Workbench& bench, ScrollView& list) {
+    const auto scroll = Sweeping(bench, list);
+    for (int frame = 0; frame < 2 * SWEEP_FRAMES; ++frame)
         scroll();
 
     const AllocationCounter allocations;
@@ -67,7 +70,7 @@ void MeasureScrolling(benchmark::State& state, Workbench& bench, ScrollView& lis
     allocations.RequireNone(state);
 }
 
-void MeasureDrawing(benchmark::State& state, Runtime& runtime) {
+void MeasureDrawing(benchmark::State& state, Runtime& runtime, const std::function<bool()>& nextFrame) {
     Canvas& canvas = runtime.canvas();
     canvas.UpdateDrawList();
     OffscreenRenderer renderer(runtime.resources().folder());
@@ -75,11 +78,28 @@ void MeasureDrawing(benchmark::State& state, Runtime& runtime) {
 
     // The first frame uploads the textures and compiles the shaders.
     renderer.Draw(canvas.drawList());
-    const std::clock_t start = std::clock();
-    for ([[maybe_unused]] const auto iteration : state)
-        renderer.Draw(canvas.drawList());
-    const double layers = static_cast<double>(std::clock() - start) / baseline;
-    state.counters["layers"] = benchmark::Counter(layers, benchmark::Counter::kAvgIterations);
+    std::clock_t ticks = 0;
+    double drawn = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (nextFrame) {
+            state.PauseTiming();
+            const bool changed = nextFrame();
+            state.ResumeTiming();
+            if (!changed)
+                return state.SkipWithError("the frame did not change");
+        } else {
+            renderer.Invalidate();
+        }
+        const DrawList& list = canvas.drawList();
+        const float window = list.view.width() * list.view.height();
+        drawn += nextFrame && !list.IsDamagedWhole() ? std::min(list.damage.Area() / window, 1.0f) : 1;
+        const std::clock_t start = std::clock();
+        renderer.Draw(list);
+        ticks += std::clock() - start;
+    }
+    state.counters["layers"] =
+        benchmark::Counter(static_cast<double>(ticks) / baseline, benchmark::Counter::kAvgIterations);
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
     state.counters["batches"] = static_cast<double>(canvas.drawList().batches.size());
 }
 

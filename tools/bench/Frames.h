@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace bench {
 
 /// The application on an empty profile, with an empty scene unless one is named.
@@ -29,13 +31,18 @@ private:
 /// One blended picture over the whole view: the measure of what drawing costs.
 engine::DrawList FullWindowLayer(const engine::Rect& view, engine::Vec2i pixelSize);
 
+/// Gives the next frame, without its drawing, of a sweep of the list from end to end; false if it need not be drawn.
+std::function<bool()> Sweeping(Workbench& bench, engine::ScrollView& list);
+
 /// Runs the benchmark's loop on frames, without their drawing, that sweep a list from end to end. It fails if they
 /// allocate once every row has been seen.
 void MeasureScrolling(benchmark::State& state, Workbench& bench, engine::ScrollView& list);
 
-/// Runs the benchmark's loop on drawing the runtime's current frame. Besides the time it reports "layers": the
-/// processor time of all threads in multiples of that for one blended picture over the whole window, a figure that
-/// holds from one software renderer to the next.
-void MeasureDrawing(benchmark::State& state, engine::Runtime& runtime);
+/// Runs the benchmark's loop on drawing frames. Without `nextFrame` it draws the runtime's current frame whole, as
+/// after a change of the window. With it, each frame is made by `nextFrame` outside the measure, and drawn as the game
+/// draws it: only where it differs from the one before. Besides the time it reports "layers": the processor time of
+/// all threads in multiples of that for one blended picture over the whole window, a figure that holds from one
+/// software renderer to the next; and "drawn", the share of the window that was drawn, on average.
+void MeasureDrawing(benchmark::State& state, engine::Runtime& runtime, const std::function<bool()>& nextFrame = {});
 
 } // namespace bench

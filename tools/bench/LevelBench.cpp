@@ -100,13 +100,21 @@ void DraggingPiece(benchmark::State& state) {
 }
 BENCHMARK(DraggingPiece)->Unit(benchmark::kMicrosecond);
 
-/// Must stay below 4 layers.
+/// The frames of the drag, each drawn where it changed, as the game draws them. Must stay below 4 layers.
 void DrawingDraggedPiece(benchmark::State& state) {
+    LargestLevel game;
+    game.BeginDrag();
+    bench::MeasureDrawing(state, game.runtime(), [&] { return game.DragOn(); });
+}
+BENCHMARK(DrawingDraggedPiece)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// One frame of the drag drawn whole, as when the window has just changed.
+void DrawingDraggedPieceWhole(benchmark::State& state) {
     LargestLevel game;
     game.BeginDrag();
     bench::MeasureDrawing(state, game.runtime());
 }
-BENCHMARK(DrawingDraggedPiece)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawingDraggedPieceWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// From the request to the level's first draw list. "decodes" is the processor time in multiples of that for decoding
 /// the level's picture, and must stay below 3.

@@ -41,7 +41,7 @@ void LoadingAProfileOf20000Worlds(benchmark::State& state) {
 }
 BENCHMARK(LoadingAProfileOf20000Worlds)->Unit(benchmark::kMillisecond);
 
-/// A bundle of some 100 KB whose entries would unpack to 10 GB.
+/// A bundle of some 75 KB whose entries would unpack to 10 GB.
 void RefusingAnArchiveBomb(benchmark::State& state) {
     const Bytes bomb = support::MakeArchiveBomb();
     for (auto _ : state) {

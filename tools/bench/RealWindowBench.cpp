@@ -55,7 +55,8 @@ double ResidentMiB(const Process& process) {
     return resident * getpagesize() / (1 << 20);
 }
 
-/// From starting the program to its first level, against the waits and frames that the way there consists of.
+/// From starting the program on a fresh profile to its first level, which is the first screen a new player can play
+/// on, against the waits and frames that the way there consists of.
 void StartingTheGame(benchmark::State& state) {
     TestGame rehearsal({.load = false});
     while (rehearsal.state().screen != "game") {
@@ -70,7 +71,8 @@ void StartingTheGame(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const SystemClock stopwatch;
         const Process game(GameCommand(rehearsal.profileFolder()));
-        Eventually([&] { return game.errors().find("levelStarted") != std::string::npos; });
+        if (!Eventually([&] { return game.errors().find("levelStarted") != std::string::npos; }))
+            return state.SkipWithError("the first level never started");
         state.SetIterationTime(stopwatch.realTime());
         total += stopwatch.realTime();
     }

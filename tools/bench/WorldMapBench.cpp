@@ -53,6 +53,18 @@ void ScrollingWorldMap(benchmark::State& state) {
 }
 BENCHMARK(ScrollingWorldMap)->Iterations(2 * MINUTE)->Unit(benchmark::kMicrosecond);
 
+/// The frames of the sweep, each drawn where it changed, as the game draws them. Must stay below 5 layers.
+void DrawingScrolledWorldMap(benchmark::State& state) {
+    bench::Workbench bench(app::Options().firstScene);
+    ScrollView& list = OpenMap(bench);
+    const auto scroll = bench::Sweeping(bench, list);
+    for (int frame = 0; frame < WARM_UP; ++frame)
+        scroll();
+    bench::MeasureDrawing(state, bench.runtime(), scroll);
+}
+BENCHMARK(DrawingScrolledWorldMap)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+/// One frame of the map drawn whole, as when the window has just changed.
 void DrawingWorldMap(benchmark::State& state) {
     bench::Workbench bench(app::Options().firstScene);
     OpenMap(bench);

@@ -77,6 +77,7 @@ void LevelEditor::LoadBlank(const LevelPlace& place) {
 
 bool LevelEditor::Save() {
     try {
+        // A level that cannot be played is not written (docs/choices.md).
         if (!canPreview())
             throw std::runtime_error("the level is not complete");
         m_levelProps->image = m_imageEditor->image();

@@ -90,6 +90,23 @@ Bytes Gunzip(std::string_view data, std::size_t limit) {
     return result;
 }
 
+Bytes GunzipStart(std::string_view data, std::size_t size) {
+    z_stream stream = MakeStream(data);
+    if (inflateInit2(&stream, GZIP_WINDOW_BITS) != Z_OK)
+        throw std::bad_alloc();
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> release(&stream, inflateEnd);
+
+    Bytes result(size, '\0');
+    stream.next_out = Out(result);
+    stream.avail_out = static_cast<unsigned>(size);
+    // A full buffer or the end of the input stops it with Z_OK or Z_BUF_ERROR, before any later damage is met.
+    if (const int status = inflate(&stream, Z_NO_FLUSH);
+        status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+        throw std::runtime_error("bad gzip data");
+    result.resize(stream.total_out);
+    return result;
+}
+
 std::string EncodeBase64(std::string_view data) {
     std::string text((data.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(Out(text), In(data), Length(data)));

@@ -10,6 +10,9 @@ namespace engine {
 Bytes Gzip(std::string_view data);
 /// Fails rather than produce more than `limit` bytes.
 Bytes Gunzip(std::string_view data, std::size_t limit);
+/// At most the first `size` bytes that the data unpacks to, fewer if it ends sooner. Whatever lies beyond them, damage
+/// included, is not read.
+Bytes GunzipStart(std::string_view data, std::size_t size);
 
 std::string EncodeBase64(std::string_view data);
 /// White space is skipped.

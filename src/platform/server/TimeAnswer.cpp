@@ -10,9 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view PATTERN = "yyyy-MM-dd HH:mm:ss.ffffff";
-/// What lies beyond is not parsed.
+/// What lies beyond is not read.
 constexpr std::size_t MAX_JSON_SIZE = 4096;
-constexpr std::size_t MAX_UNPACKED_SIZE = 1 << 20;
 
 } // namespace
 
@@ -22,7 +21,7 @@ std::string EncodeTimeAnswer(DateTime utc) {
 
 std::optional<DateTime> DecodeTimeAnswer(std::string_view answer) {
     try {
-        const Json json = ParseJson(Gunzip(DecodeBase64(answer), MAX_UNPACKED_SIZE).substr(0, MAX_JSON_SIZE));
+        const Json json = ParseJson(GunzipStart(DecodeBase64(answer), MAX_JSON_SIZE));
         return DateTime::Parse(json.at("data").at("servertime").get<std::string>(), PATTERN);
     } catch (const std::exception&) {
         return std::nullopt;

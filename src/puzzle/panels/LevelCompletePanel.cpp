@@ -139,9 +139,9 @@ void LevelCompletePanel::OnButtonClicked(std::string_view name) {
     } else if (name == "ButtonRemoveAds") {
         m_buttons->PurchaseAdRemoval();
     } else if (name == "ButtonNext") {
-        SetState(State::FADING_OUT);
         if (m_closeCallback)
             m_closeCallback(m_coinRewardProgress);
+        SetState(State::FADING_OUT);
     }
 }
 

@@ -40,6 +40,7 @@ void HintButton::Init(Level& level, FreeHintTimer& freeHintTimer) {
 bool HintButton::Buy() {
     if (m_freeHintTimer->visible()) {
         m_freeHintTimer->Hide();
+        // No video for a hint that could not be given (docs/choices.md).
         if (m_level->CanShowHint() && AdvertisingManager::instance().CanShowRewardedVideo())
             WatchRewardedVideo({"freeHint"}, Guarded([this] { m_level->ShowHint(true, true); }));
         return true;

@@ -19,6 +19,7 @@ bool PayNotificationReward(const Popup::ClosedCallback& onClosed) {
     auto& queue = NotificationManager::instance().notifications();
     if (queue.empty())
         return false;
+    // Off the queue even when it cannot be read, so that it holds up no other (docs/choices.md).
     const Json userInfo = std::move(queue.front().userInfo);
     queue.pop();
 

@@ -24,7 +24,8 @@ protected:
     /// For a derived dropdown to bring its toggles up to date: at first, and before each opening.
     virtual void Refresh() {}
     virtual void OnToggleChanged(std::string_view /*name*/, bool /*isOn*/) {}
-    /// Without a call of `OnToggleChanged`.
+    /// Without a call of `OnToggleChanged`, and without telling the toggle's other listeners, which stay
+    /// (docs/choices.md).
     void SetToggle(std::string_view name, bool isOn);
 
     void Configure(engine::Properties& properties) override;

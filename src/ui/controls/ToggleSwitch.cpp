@@ -61,8 +61,12 @@ void ToggleSwitch::Update(const FrameTime& time) {
     m_thumb.image->object().SetAnchoredPosition(
         Easing::Apply(m_thumbOffsetOff, m_thumbOffsetOn, share, 1, EasingType::IN_OUT_QUADRATIC));
     if (m_state.Reached(m_transitionDuration)) {
-        Set(isOn());
-        OnValueChanged.Raise(isOn());
+        // Listeners hear of it before it comes to rest; one that turns it back has the last word.
+        const State arriving = m_state;
+        const bool on = isOn();
+        OnValueChanged.Raise(on);
+        if (m_state == arriving)
+            Set(on);
     }
 }
 

@@ -14,6 +14,7 @@ class ToggleSwitch : public engine::Component, public engine::PressHandler {
 public:
     enum class State { INITIAL, OFF, TURNING_ON, ON, TURNING_OFF };
 
+    State state() const { return m_state; }
     bool isOn() const { return m_state.IsAnyOf(State::TURNING_ON, State::ON); }
     /// Slides over, with the sound, and raises `OnValueChanged` on arrival.
     void SetIsOn(bool isOn);

@@ -25,6 +25,7 @@ bool MenuRegistry<Menu>::Load(std::string_view path, const std::string& member, 
         }
         return true;
     } catch (const std::exception& error) {
+        // Said, so that a menu that opens nothing can be traced (docs/choices.md).
         Log::Error("Could not read '{}': {}", path, error.what());
         return false;
     }

@@ -77,6 +77,9 @@ TEST_F(LevelEditorTest, AFailedGenerationLeavesTheLevelAndASaveLeavesOutItsTutor
     TapAt(CellPosition(before.board.GetCells().front()));
     EXPECT_FALSE(editor().GeneratePieces());
     EXPECT_FALSE(editor().canPreview());
+    support::ExpectWarning("Saving failed: the level is not complete");
+    EXPECT_FALSE(editor().Save()) << "a board that its pieces do not cover is no level to play";
+    EXPECT_EQ(ReadLevel("Basic/gettingStarted/Level001.json"), before);
 }
 
 TEST_F(LevelEditorTest, AFolderThatCannotBeWrittenLosesNothing) {

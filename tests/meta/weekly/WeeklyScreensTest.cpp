@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
 #include "meta/weekly/WeeklyPuzzleManager.h"
 #include "meta/weekly/album/WeeklyPuzzleAlbumScreen.h"
@@ -182,6 +183,46 @@ TEST(WeeklyAlbum, ANewPictureComesToRestWholeWithNothingOfTheOneBefore) {
     EXPECT_EQ(canvas.VisibleRect(fresh), fresh.worldRect());
     const auto before = canvas.VisibleRect(game.runtime().scene().root().Get("Polaroid202652"));
     EXPECT_FALSE(before && before->height() > 0.5f) << before->height();
+}
+
+TEST(WeeklyAlbum, TheClaimIsSilentAndTheNewPictureGrowsFromAlmostNothing) {
+    WeeklyGame game("2027-01-03T09:00:00", {{"2026-W53", 6}});
+    game.OpenWeekly();
+    game.Tap("ButtonPlay");
+    game.WinLevel();
+    std::vector<std::string> sounds;
+    const Subscription listening =
+        SoundEffectManager::instance().OnPlayed.Subscribe([&](std::string_view id) { sounds.emplace_back(id); });
+    game.WaitUntil([&] { return game.CanTap("ButtonClaim"); });
+    game.Tap("ButtonClaim");
+    game.WaitForScreen("weeklyPuzzleAlbum");
+    const auto& album = game.runtime().scene().root().Get<WeeklyPuzzleAlbumScreen>("Screens/weeklyPuzzleAlbum");
+    const auto& card = game.runtime().scene().root().Get<WeeklyPuzzlePolaroid>("Polaroid202653");
+    float smallest = 1;
+    game.WaitUntil([&] {
+        if (card.animating())
+            smallest = std::min(smallest, card.object().Get("Scale").scale().x);
+        return album.state() == WeeklyPuzzleAlbumScreen::State::IDLE;
+    });
+    // The coins and the card come in silence; the board's own farewell is heard.
+    EXPECT_THAT(sounds, testing::Contains("levelCompleteStarCollected"));
+    for (const char* coinOrCard : {"levelCompleteProgressBarFilling", "levelCompleteCoinFlying", "gachaAwarded"})
+        EXPECT_THAT(sounds, testing::Not(testing::Contains(coinOrCard)));
+    EXPECT_FLOAT_EQ(smallest, 0.01f);
+}
+
+TEST(WeeklyAlbum, TheStoreGivesBackTheBuyCoinsButtonWhenItCloses) {
+    WeeklyGame game("2027-01-20T09:00:00", {{"2027-W01", 7}});
+    game.OpenWeekly();
+    game.Tap("ButtonAlbum");
+    game.WaitForScreen("weeklyPuzzleAlbum");
+    SceneObject& button = game.Get("weeklyPuzzleAlbum/ButtonBuyCoins");
+    game.Tap(button);
+    game.WaitForPopup("store");
+    button.SetActive(false);
+    game.Key("Escape");
+    game.WaitUntil([&] { return game.state().popup.empty(); }, "the store to close");
+    EXPECT_TRUE(game.CanTap("weeklyPuzzleAlbum/ButtonBuyCoins"));
 }
 
 TEST(WeeklyScreens, BothPayAReminderThatWaitsBehindAnUnreadableOne) {

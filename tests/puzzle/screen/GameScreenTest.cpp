@@ -225,6 +225,19 @@ TEST(GameScreen, TheFreeHintNeedsItsVideoAndNeverCostsCoins) {
     }
 }
 
+TEST(GameScreen, NoVideoIsPlayedForAFreeHintThatCannotBeGiven) {
+    ScreenGame game(1, EarlyFreeHint());
+    game.Wait(2.5);
+    Level& level = game.the<Level>();
+    while (level.CanShowHint())
+        level.ShowHint(true, false);
+    game.Tap("FreeHintTimer");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.state().busy);
+    EXPECT_THAT(game.Reported("adStarted", "adName"), testing::IsEmpty());
+    EXPECT_FALSE(game.Find("FreeHintTimer"));
+}
+
 TEST(GameScreen, TheHintButtonGlowsForAPlayerWhoSeemsStuck) {
     ScreenGame game(3);
     const auto glowsAfter = [&](double seconds) {

@@ -91,6 +91,20 @@ TEST(LevelCompletePanel, TappingWithoutPauseNeverGetsItStuck) {
     EXPECT_FALSE(game.Find("ButtonNext"));
 }
 
+TEST(LevelCompletePanel, NextHandsOverBeforeThePanelFades) {
+    using State = LevelCompletePanel::State;
+    ScreenGame game(1);
+    auto& panel = game.the<LevelCompletePanel>();
+    game.Solve();
+    game.WaitUntil([&] { return game.CanTap("ButtonNext"); });
+    std::vector<State> seen;
+    panel.Show(false, false, [&](bool) { seen.push_back(panel.state()); });
+    game.WaitUntil([&] { return game.CanTap("ButtonNext"); });
+    game.Tap("ButtonNext");
+    EXPECT_THAT(seen, ElementsAre(State::WAITING_FOR_INPUT_NEXT));
+    EXPECT_EQ(panel.state(), State::FADING_OUT);
+}
+
 TEST(LevelCompletePanel, NothingIsPaidForAReplayOrWithoutAnInterval) {
     for (const int interval : {1, 0}) {
         ScreenGame game(2, {{"game.coinReward.interval", interval}});

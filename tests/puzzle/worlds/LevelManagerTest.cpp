@@ -84,8 +84,13 @@ TEST_F(Worlds, ALevelPaysOnceAndStarsOpenWorlds) {
     EXPECT_TRUE(Win(Mode::BASIC, "first", 0));
     EXPECT_FALSE(Win(Mode::BASIC, "first", 0));
     EXPECT_THAT(Heard(), ElementsAre("next in first"));
+    // A listener may save, so the win is whole by the time the first one hears of it.
+    std::vector<Progress> firstWhenHeard;
+    const Subscription watching = LevelManager::events().OnWorldUnlocked.Subscribe(
+        [&](Mode, const std::string&) { firstWhenHeard.push_back(progress(Mode::BASIC, "first")); });
     EXPECT_TRUE(Win(Mode::BASIC, "first", 1));
     EXPECT_THAT(Heard(), ElementsAre("unlocked second", "completed first"));
+    EXPECT_THAT(firstWhenHeard, ElementsAre(Progress(Status::COMPLETED, 2)));
     EXPECT_THAT(Reported("featureUnlocked"),
                 ElementsAre(nlohmann::json{{"featureType", "world"}, {"featureName", "second"}}));
     EXPECT_TRUE(Win(Mode::PREMIUM, "premium", 0));

@@ -34,6 +34,7 @@ void WeeklyPuzzleAlbumScreen::OnInit() {
     Bind(m_scrollRect, "ScrollView");
     Bind(m_elementContainer, "ElementContainer");
     Bind(m_morePuzzlesText, "MorePuzzlesText");
+    Bind(m_buttonBuyCoins, "ButtonBuyCoins");
     Bind(m_layout, "ElementContainer");
     m_padding = m_layout->padding();
 }
@@ -115,7 +116,8 @@ void WeeklyPuzzleAlbumScreen::OnButtonClicked(std::string_view name) {
         m_state = State::FADING_OUT;
         Leave();
     } else if (name == "ButtonBuyCoins") {
-        PopupManager::instance().Show("store");
+        PopupManager::instance().Show("store",
+                                      Guarded([this](bool, const Params&) { m_buttonBuyCoins->SetActive(true); }));
     } else if (name == "ButtonSettings") {
         PopupManager::instance().Show("settings");
     }

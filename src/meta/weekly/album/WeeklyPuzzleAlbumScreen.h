@@ -32,6 +32,7 @@ private:
     engine::Ref<engine::ScrollView> m_scrollRect;
     engine::Ref<engine::SceneObject> m_elementContainer;
     engine::Ref<engine::SceneObject> m_morePuzzlesText;
+    engine::Ref<engine::SceneObject> m_buttonBuyCoins;
     engine::Ref<engine::VerticalLayout> m_layout;
     /// As the template has it.
     engine::Insets m_padding;

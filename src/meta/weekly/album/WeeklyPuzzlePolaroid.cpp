@@ -3,7 +3,6 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/controls/Button.h"
 #include "engine/templates/Instantiate.h"
-#include "foundation/audio/SoundEffectManager.h"
 #include "foundation/strings/StringManager.h"
 #include "meta/weekly/WeeklyPicture.h"
 
@@ -16,6 +15,8 @@ namespace {
 
 constexpr std::string_view PREFAB_PATH = "Prefabs/UI/Elements/WeeklyPuzzlePolaroid";
 constexpr float APPEARING_ANIMATION_DURATION = 0.65f;
+/// Where the card stands before its first frame of growth, and where that growth starts.
+constexpr float HIDDEN_SCALE = 0.01f;
 constexpr float APPEARING_ANIMATION_SCALE = 0.05f;
 
 } // namespace
@@ -70,13 +71,12 @@ void WeeklyPuzzlePolaroid::SetState(State state) {
     if (state == State::APPEARING_ANIMATION) {
         std::ranges::for_each(m_tweeners, &ui::Tweener::Play);
         m_shineEffect->PlayMasked(0);
-        PlaySound("gachaAwarded");
     } else if (state != State::VISIBLE) {
         std::ranges::for_each(m_tweeners, &ui::Tweener::Reset);
     }
     m_canvasGroup->SetAlpha(state == State::VISIBLE ? 1 : 0);
     m_canvasGroup->SetBlocksTouches(state == State::VISIBLE);
-    m_scaleTransform->SetScale(state == State::VISIBLE ? 1 : APPEARING_ANIMATION_SCALE);
+    m_scaleTransform->SetScale(state == State::VISIBLE ? 1 : HIDDEN_SCALE);
 }
 
 void WeeklyPuzzlePolaroid::Update(const FrameTime& time) {

@@ -1,6 +1,5 @@
 #include "meta/weekly/claim/WeeklyPuzzleClaimPanelElement.h"
 
-#include "foundation/audio/SoundEffectManager.h"
 #include "ui/animations/Flight.h"
 
 namespace meta {
@@ -41,11 +40,8 @@ void WeeklyPuzzleClaimPanelElement::OnEntered(State state) {
     if (state <= State::ICON_APPEARING) {
         m_icon->object().SetLocalPosition(m_iconOrigin);
         m_valueText->object().SetLocalPosition(m_valueTextOrigin);
-    } else if (state == State::VALUE_COUNTING) {
-        PlaySound("levelCompleteProgressBarFilling");
     } else if (state == State::ICON_MOVING) {
         m_iconFlightStartPosition = m_icon->object().worldPosition();
-        PlaySound("levelCompleteCoinFlying");
     } else if (state == State::DONE) {
         m_counter->Animate();
     }
