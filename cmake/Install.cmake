@@ -1,8 +1,11 @@
-# What `cmake --install build --prefix P` puts where: the programs in P/bin, what they read in P/share/lumbrix, and
-# the menu entry, its icons and the software centre's description where desktops look for them.
+# What `cmake --install build --prefix P` puts where: the programs in P/bin, what they read in P/share/lumbrix, the
+# menu entry, its icons and the software centre's description where desktops look for them, and the licences and
+# credits in P/share/doc/lumbrix. The installation lists what it wrote in build/install_manifest.txt.
 include(GNUInstallDirs)
 
-set(LUMBRIX_DESKTOP_ID org.lumbrix.Lumbrix)
+set(LUMBRIX_DESKTOP_ID org.lumbrix.lumbrix)
+# The address that the software centre links to; its screenshots lie below it.
+set(LUMBRIX_HOMEPAGE https://example.org/lumbrix/)
 # A build that reuses another's content only links to it, and an installation must not.
 if(LUMBRIX_CONTENT_FROM)
     set(content ${LUMBRIX_CONTENT_FROM})
@@ -20,14 +23,16 @@ foreach(size 16 24 32 48 64 128 256 512)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${LUMBRIX_DESKTOP_ID}.png)
 endforeach()
 
-# The menu entry names the installed program by its full path, which is only known once the prefix is.
-install(CODE "
-    set(ID ${LUMBRIX_DESKTOP_ID})
-    set(VERSION ${PROJECT_VERSION})
-    set(BIN \${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR})
-    set(share \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR})
-    configure_file(${PROJECT_SOURCE_DIR}/desktop/lumbrix.desktop.in \${share}/applications/\${ID}.desktop @ONLY)
-    configure_file(${PROJECT_SOURCE_DIR}/desktop/lumbrix.metainfo.xml.in \${share}/metainfo/\${ID}.metainfo.xml @ONLY)
-    message(STATUS \"Installing: \${share}/applications/\${ID}.desktop\")
-    message(STATUS \"Installing: \${share}/metainfo/\${ID}.metainfo.xml\")
-")
+# The menu entry starts `lumbrix` from the PATH, so that it holds no prefix and the same entry serves any.
+set(ID ${LUMBRIX_DESKTOP_ID})
+set(VERSION ${PROJECT_VERSION})
+set(HOMEPAGE ${LUMBRIX_HOMEPAGE})
+configure_file(desktop/lumbrix.desktop.in ${ID}.desktop @ONLY)
+configure_file(desktop/lumbrix.metainfo.xml.in ${ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/${ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/${ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The game's licence, and those of the pictures' subjects and the fonts that its resources carry.
+set(LUMBRIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/lumbrix)
+install(FILES LICENSE CREDITS DESTINATION ${LUMBRIX_DOC_DIR})
+install(DIRECTORY LICENSES/ DESTINATION ${LUMBRIX_DOC_DIR}/LICENSES)

@@ -31,19 +31,10 @@ namespace {
 constexpr Vec2 GAME_CANVAS{1080, 1920};
 constexpr Vec2 EDITOR_CANVAS{1920, 1080};
 
-/// content/levels in the checkout that the resources were built in; for an installed game, a folder of the player's.
-fs::path FindLevelsFolder(const fs::path& resourceFolder) {
-    for (fs::path folder = fs::canonical(resourceFolder); folder != folder.root_path(); folder = folder.parent_path()) {
-        if (fs::is_directory(folder / "content/worlds"))
-            return folder / "content/levels";
-    }
-    return Device::UserDataFolder() / "lumbrix/levels";
-}
-
 /// Fills in the default folders and makes sure that they can be used.
 Options WithFolders(Options options) {
     if (options.resourceFolder.empty())
-        options.resourceFolder = Device::ProgramDataFolder("lumbrix", "resources");
+        options.resourceFolder = DefaultResourceFolder();
     if (!fs::is_directory(options.resourceFolder))
         throw std::runtime_error(fmt::format("the resources are missing from \"{}\"", options.resourceFolder.string()));
 
@@ -53,7 +44,7 @@ Options WithFolders(Options options) {
         // Winning a preview must not count for the player.
         options.profileFolder /= "Editor";
         options.dataFolder =
-            options.dataFolder.empty() ? FindLevelsFolder(options.resourceFolder) : fs::absolute(options.dataFolder);
+            options.dataFolder.empty() ? DefaultLevelsFolder(options.resourceFolder) : fs::absolute(options.dataFolder);
     }
     std::error_code error;
     fs::create_directories(options.profileFolder, error);
@@ -86,6 +77,21 @@ void RegisterAllComponents(ComponentRegistry& registry) {
 }
 
 } // namespace
+
+fs::path DefaultResourceFolder() {
+    return Device::ProgramDataFolder("lumbrix", "resources");
+}
+
+fs::path DefaultLevelsFolder(const fs::path& resourceFolder) {
+    std::error_code error;
+    const fs::path resources = fs::canonical(resourceFolder, error);
+    for (fs::path folder = resources; !error && folder != folder.root_path(); folder = folder.parent_path()) {
+        std::error_code missing;
+        if (fs::is_directory(folder / "content/worlds", missing))
+            return folder / "content/levels";
+    }
+    return Device::UserDataFolder() / "lumbrix/levels";
+}
 
 Application::Application(Clock& clock, Options options)
     : m_options(WithFolders(std::move(options))), m_profileLock(m_options.profileFolder),

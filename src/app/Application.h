@@ -10,6 +10,12 @@ class Server;
 
 namespace app {
 
+/// The programs' own: beside them, or in share/lumbrix beside their bin.
+std::filesystem::path DefaultResourceFolder();
+/// Where the editor keeps levels unless told: content/levels in the checkout that the resources were built in, for
+/// an installed game a folder of the player's.
+std::filesystem::path DefaultLevelsFolder(const std::filesystem::path& resourceFolder);
+
 /// One run of the game or the editor, with or without a window. It owns everything but the clock, so destroying it
 /// and making another is a clean restart.
 class Application {

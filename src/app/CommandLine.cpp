@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/Application.h"
 #include "engine/core/Version.h"
 
 #include <CLI/CLI.hpp>
@@ -53,7 +54,10 @@ CommandLine::CommandLine(std::string program, std::string description, Options& 
     m_parser->add_option_function<std::string>("--window", setWindowSize, "The window's size in pixels")
         ->type_name("WxH");
     m_parser->add_flag("--editor", options.editor, "Open the level editor");
-    m_parser->add_option("--data-dir", options.dataFolder, "Where the editor keeps levels (default: content/levels)")
+    const std::string levels = DefaultLevelsFolder(DefaultResourceFolder()).string();
+    m_parser
+        ->add_option("--data-dir", options.dataFolder,
+                     fmt::format("Where the editor keeps levels (default: {})", levels))
         ->type_name("DIR");
 }
 

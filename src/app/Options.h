@@ -15,7 +15,7 @@ struct Options {
     std::filesystem::path profileFolder;
     /// Overrides single deployment settings.
     std::filesystem::path settingsFile;
-    /// Where the editor reads and saves levels. Empty stands for content/levels in the checkout.
+    /// Where the editor reads and saves levels. Empty stands for `DefaultLevelsFolder`.
     std::filesystem::path dataFolder;
     /// Empty stands for the folder "resources" beside the executable.
     std::filesystem::path resourceFolder;

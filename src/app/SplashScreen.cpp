@@ -14,6 +14,7 @@
 #include "services/Plugins.h"
 #include "services/ads/AdvertisingManager.h"
 #include "ui/effects/Fader.h"
+#include "ui/menus/PopupManager.h"
 #include "ui/menus/ScreenManager.h"
 
 namespace app {
@@ -71,6 +72,7 @@ void SplashScreen::SetState(State state) {
     case State::INITIAL:
         m_consentContainer->SetActive(false);
         return MusicManager::instance().CrossFade("loop", MUSIC_FADE_DURATION);
+    case State::DAMAGED_PROFILE_POPUP: return TellOfDamagedProfile();
     case State::CONSENT_POPUP: return m_consentContainer->SetActive(true);
     case State::FADING_OUT: return Fader::instance().FadeOut();
     case State::DONE: return OpenFirstScreen();
@@ -89,9 +91,14 @@ void SplashScreen::Update(const FrameTime& time) {
             SetState(State::PROGRESS_BAR_FADING_OUT_DELAY);
         return;
     case State::PROGRESS_BAR_FADING_OUT_DELAY:
-        if (m_state.Reached(duration))
-            SetState(Profile::instance().player().consentGranted ? State::FADING_OUT : State::CONSENT_POPUP);
+        if (m_state.Reached(duration)) {
+            if (Profile::instance().meta().damagedCopy.empty())
+                AskForConsent();
+            else
+                SetState(State::DAMAGED_PROFILE_POPUP);
+        }
         return;
+    case State::DAMAGED_PROFILE_POPUP: return;
     case State::CONSENT_POPUP: return CheckTextLinkClicks();
     case State::FADING_OUT:
         if (!Fader::instance().animating())
@@ -99,6 +106,20 @@ void SplashScreen::Update(const FrameTime& time) {
         return;
     case State::DONE: return;
     }
+}
+
+void SplashScreen::AskForConsent() {
+    SetState(Profile::instance().player().consentGranted ? State::FADING_OUT : State::CONSENT_POPUP);
+}
+
+void SplashScreen::TellOfDamagedProfile() {
+    // Told once: the place is forgotten as soon as it shows, whether or not the player reads on.
+    Profile& profile = Profile::instance();
+    const std::string copy = std::exchange(profile.meta().damagedCopy, {});
+    profile.Save();
+    const auto onClosed = Guarded([this](bool, const Params&) { AskForConsent(); });
+    if (!PopupManager::instance().Show("profileDamaged", onClosed, {{"detail", copy}}))
+        AskForConsent();
 }
 
 void SplashScreen::CheckTextLinkClicks() const {

@@ -13,21 +13,22 @@ class Text;
 
 namespace app {
 
-/// The screen "splash": takes over from the loader, asks once for privacy consent, and opens the world map or, for a
-/// new player, the very first level.
+/// The screen "splash": takes over from the loader, tells once of a damaged profile that the start has set aside, asks
+/// once for privacy consent, and opens the world map or, for a new player, the very first level.
 class SplashScreen : public ui::MenuScreen {
 public:
     enum class State {
         INITIAL,
         PROGRESS_BAR_FADING_OUT,
         PROGRESS_BAR_FADING_OUT_DELAY,
+        DAMAGED_PROFILE_POPUP,
         CONSENT_POPUP,
         FADING_OUT,
         DONE
     };
 
 private:
-    static constexpr std::array STATE_DURATION{0.0f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f};
+    static constexpr std::array STATE_DURATION{0.0f, 0.5f, 0.25f, 0.0f, 0.0f, 0.0f, 0.0f};
 
     void OnInit() override;
     void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
@@ -35,6 +36,9 @@ private:
     void OnButtonClicked(std::string_view name) override;
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
+    /// What follows the notices: the consent, unless given.
+    void AskForConsent();
+    void TellOfDamagedProfile();
     void CheckTextLinkClicks() const;
 
     engine::TimedState<State> m_state{State::INITIAL};

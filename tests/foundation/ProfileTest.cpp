@@ -16,7 +16,8 @@ namespace {
 
 /// Every member differs from its default and from its neighbours.
 constexpr std::string_view FULL_PROFILE = R"({"version": 1,
-"meta": {"sessions": 3, "createdTimestamp": "20250102030405", "modifiedTimestamp": "20270104090000"},
+"meta": {"sessions": 3, "createdTimestamp": "20250102030405", "modifiedTimestamp": "20270104090000",
+         "damagedCopy": "/home/robin/profile.dat.damaged"},
 "settings": {"general": {"language": "fr", "notifications": false}, "audio": {"musicVolume": 0.5, "effectsVolume": 0.25},
   "rating": {"timesShown": 2, "doNotAskAgain": true, "rated": true, "lastRequested": "20260101000001"}},
 "player": {"stars": 11, "coins": 12, "levelsCompleted": 13, "hintsUsed": -1, "adsRemoved": true, "consentGranted": true,
@@ -197,6 +198,8 @@ TEST_F(ProfileFile, EachUnloadableFileIsKeptAsideAndTheProfileStartsAfresh) {
         profile().Load();
         EXPECT_EQ(profile().player().coins(), 50);
         EXPECT_EQ(Stored()["player"]["coins"], 50);
+        // The fresh profile knows where the player's former one went.
+        EXPECT_EQ(ReadFile(Stored()["meta"]["damagedCopy"].get<std::string>()), content);
     }
     for (std::size_t i = 0; i < std::size(damaged); ++i)
         EXPECT_EQ(ReadFile(File(i == 0 ? ".damaged" : fmt::format(".damaged.{}", i + 1))), damaged[i]);

@@ -188,3 +188,28 @@ TEST_F(Saving, APurchaseThatCannotBeRecordedSaysSoAndTakesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+/// A profile that cannot be read, at a real start.
+TEST(DamagedProfile, IsToldOnceWithThePlaceOfItsCopyBeforeTheFreshStart) {
+    AllowWarning("Could not load profile");
+    TestGame game({.consentGranted = false, .load = false});
+    const std::filesystem::path file = game.profileFolder() / "profile.dat";
+    WriteFile(file, "not a profile");
+    game.WaitUntilLoaded();
+    game.WaitForPopup("profileDamaged");
+    const std::string kept = file.string() + ".damaged";
+    EXPECT_EQ(game.TextOf("Detail"), kept);
+    EXPECT_EQ(ReadFile(kept), "not a profile");
+    game.Tap("ButtonConfirm");
+    // Then the fresh start as ever: the consent, and the first level.
+    TapWhenReady(game, "ButtonAccept");
+    WaitForPlay(game);
+
+    game.Restart();
+    WaitForPlay(game);
+    EXPECT_EQ(game.state().popup, "");
+}
+
+} // namespace

@@ -296,6 +296,10 @@ protected:
         game.profile().settings().rating.timesShown = 5;
         Summon(game, "rateUs", {}, "-again");
         Summon(game, "coinsAwarded", {{"coins", 1000}, {"context", ui::CoinsAwardedPopup::Context::VIP_BONUS}}, "-VIP");
+        Summon(
+            game, "profileDamaged",
+            {{"detail",
+              std::string("/home/maria-del-carmen-rodriguez-fernandez/.local/share/lumbrix/profile.dat.damaged.2")}});
 
         PopupManager::instance().Show("gacha", ui::Params{{"gachaPackID", std::string("giftBoxes")}});
         inspector.Glance(game, "moment-popup-in", 0.05);

@@ -78,7 +78,7 @@ constexpr std::pair<const char*, const char*> FILES[] = {
     {"Popup.json", R"({"NotingPopup": {}, "children": [{"name": "ButtonGo"}]})"},
     {"Message.json", R"({"GenericPopup": {}, "children": [
         {"name": "Title", "Text": {"text": "As authored"}}, {"name": "TitleNoBody", "Text": {}},
-        {"name": "Body", "Text": {}}, {"name": "ButtonClose", "Button": {}},
+        {"name": "Body", "Text": {}}, {"name": "Detail", "Text": {}}, {"name": "ButtonClose", "Button": {}},
         {"name": "ButtonConfirm", "Button": {}, "children": [{"name": "Yes", "Text": {}}]},
         {"name": "ButtonCancel", "Button": {}, "size": [99, 99], "position": [0, -300]}]})"},
 };
@@ -277,6 +277,15 @@ TEST_F(Menus, ResettingOrClosingThePopupStackCallsNobody) {
 TEST_F(Menus, TheMessagePopupShowsWhatItIsGivenAndHandsItBack) {
     popups().Show("message", Opener("plain"));
     EXPECT_EQ(stage.Get<Text>("Title").text(), "As authored");
+    EXPECT_FALSE(stage.Get("Detail").active());
+    stage.Tap("ButtonCancel");
+
+    // A detail such as a path keeps the authored texts, and is shown as it is.
+    popups().Show("message", Opener("detailed"), {{"detail", "/a/<b>b</b>"}}, Navigation::PUSH, true);
+    EXPECT_EQ(stage.Get<Text>("Title").text(), "As authored");
+    EXPECT_TRUE(stage.Get("ButtonCancel").active());
+    EXPECT_EQ(stage.Get<Text>("Detail").text(), "/a/<b>b</b>");
+    EXPECT_FALSE(stage.Get<Text>("Detail").richText());
     stage.Tap("ButtonCancel");
 
     popups().Show("message", Opener("asked"), {{"title", "?"}, {"confirm", "Sure"}}, Navigation::PUSH, true);
@@ -290,7 +299,8 @@ TEST_F(Menus, TheMessagePopupShowsWhatItIsGivenAndHandsItBack) {
     EXPECT_FALSE(stage.Get("TitleNoBody").active());
     stage.Wait(0.3);
     stage.Stroke(Key::ESCAPE);
-    EXPECT_THAT(TakeDiary(), ElementsAre("plain cancelled", "asked confirmed?", "told cancelled!"));
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("plain cancelled", "detailed cancelled", "asked confirmed?", "told cancelled!"));
 }
 
 TEST_F(Menus, ATransitionRunsToItsEndAndCallsBackOnce) {

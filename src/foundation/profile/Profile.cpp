@@ -7,6 +7,7 @@
 #include "platform/Deployment.h"
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace foundation {
@@ -42,14 +43,16 @@ bool IsAbsent(const fs::path& path) {
     return fs::symlink_status(path, ignored).type() == fs::file_type::not_found;
 }
 
-void MoveAside(const fs::path& path) {
+/// Gives where the file went, or nothing when it was already gone.
+std::optional<fs::path> MoveAside(const fs::path& path) {
     if (IsAbsent(path))
-        return;
+        return std::nullopt;
     fs::path target = path.string() + ".damaged";
     for (int number = 2; fs::exists(fs::symlink_status(target)); ++number)
         target = fmt::format("{}.damaged.{}", path.string(), number);
     if (Shared<FileOperations>().Rename(path, target) != 0)
         throw std::system_error(errno, std::generic_category(), "cannot move the damaged file aside");
+    return target;
 }
 
 Profile::SaveFailure ReasonOf(const std::exception& error) {
@@ -106,7 +109,8 @@ bool Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
     events().OnPreSave.Raise();
     try {
         if (path == m_damagedFile) {
-            MoveAside(path);
+            if (const auto copy = MoveAside(path))
+                m_meta.damagedCopy = copy->string();
             m_damagedFile.clear();
         }
         WriteFileAtomically(path, Encode(storage, timestamp.value_or(runtime().clock().utcNow())),

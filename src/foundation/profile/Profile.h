@@ -36,7 +36,7 @@ public:
     static Profile& instance() { return engine::Shared<Profile>(); }
 
     /// Writes a fresh profile if there is none. A file that cannot be loaded is logged and moved aside, and the
-    /// profile starts afresh.
+    /// profile starts afresh, with the place of that copy in `meta().damagedCopy`.
     void Load(Storage storage = Storage::ENCRYPTED);
     /// All or nothing; a failure is logged, and the profile in memory is kept for the next save. `timestamp` is the
     /// current time unless given. True when written.

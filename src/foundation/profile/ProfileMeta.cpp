@@ -17,7 +17,8 @@ Json ProfileMeta::Save(DateTime timestamp) {
 auto ProfileMeta::fields() -> std::vector<Field> {
     return {{"sessions", &sessions},
             {"createdTimestamp", &m_createdTimestamp},
-            {"modifiedTimestamp", &m_modifiedTimestamp}};
+            {"modifiedTimestamp", &m_modifiedTimestamp},
+            {"damagedCopy", &damagedCopy}};
 }
 
 } // namespace foundation

@@ -4,10 +4,13 @@
 
 namespace foundation {
 
-/// How often the game was started, and when the profile was made and last saved, in UTC.
+/// How often the game was started, when the profile was made and last saved, in UTC, and where a damaged one that it
+/// replaced was kept.
 class ProfileMeta : public ProfileRecord {
 public:
     int sessions = 0;
+    /// The copy of a damaged profile that was set aside for this one, until the player has been told of it.
+    std::string damagedCopy;
 
     ProfileMeta();
 

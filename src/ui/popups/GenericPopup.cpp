@@ -1,10 +1,16 @@
 #include "ui/popups/GenericPopup.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ui {
 
 using namespace engine;
 
 namespace {
+
+/// The parameters that replace the template's texts.
+constexpr std::array<std::string_view, 4> TEXTS{"title", "body", "confirm", "cancel"};
 
 void ShowLabel(const Ref<Text>& label, bool visible, std::string_view text) {
     if (!label)
@@ -28,6 +34,7 @@ void GenericPopup::OnInit() {
     BindOptional(m_title, "Title");
     BindOptional(m_titleNoBody, "TitleNoBody");
     BindOptional(m_body, "Body");
+    BindOptional(m_detail, "Detail");
     BindOptional(m_confirmButton, "ButtonConfirm");
     BindOptional(m_cancelButton, "ButtonCancel");
     BindOptional(m_closeButton, "ButtonClose");
@@ -35,7 +42,12 @@ void GenericPopup::OnInit() {
 
 void GenericPopup::OnShow(const Params&) {
     const Params& params = openerParams();
-    if (params.empty())
+    if (m_detail) {
+        m_detail->SetRichText(false);
+        const auto detail = params.Get<std::string>("detail");
+        ShowLabel(m_detail, !detail.empty(), detail);
+    }
+    if (std::ranges::none_of(TEXTS, [&](std::string_view key) { return params.Contains(key); }))
         return;
     const auto title = params.Get<std::string>("title");
     const auto body = params.Get<std::string>("body");
