@@ -15,6 +15,17 @@ namespace {
 constexpr std::string_view REFUSAL =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\nRetry-After: 2\r\n\r\n";
 
+/// What the head of a request says of its body: whether it has one, and its length before it is decoded, if known.
+bool HasBody(const Request& request) {
+    return request.get_header_value("Transfer-Encoding") != "" ||
+           request.get_header_value<std::uint64_t>("Content-Length") > 0;
+}
+
+void RefuseAsTooLarge(Response& response) {
+    response.status = 413;
+    response.set_content("the body is too large", "text/plain");
+}
+
 } // namespace
 
 /// Hands each accepted connection straight back to the server, which gives it a thread or refuses it.
@@ -32,8 +43,9 @@ private:
 GuardedHttpServer::GuardedHttpServer() {
     new_task_queue = [this] { return new InlineQueue(*this); };
     set_tcp_nodelay(true);
-    // Before it is decoded; `PostWithBody` bounds it after.
-    set_payload_max_length(MAX_BODY_SIZE);
+    // Before it is decoded, and beyond the bound of the body after, so that `PostWithBody` sees the body grow past that
+    // bound, plain or packed, and says so, before the library gives up on it.
+    set_payload_max_length(DeadlineStream::Limits{}.bodySize);
     // The library's default would let a second server share the port unnoticed.
     set_socket_options([](int socket) {
         const int on = 1;
@@ -68,9 +80,9 @@ void GuardedHttpServer::PostWithBody(const std::string& pattern, BodyHandler han
                 body.append(data, size);
             return !tooLarge;
         });
-        if (tooLarge) {
-            response.status = 413;
-            response.set_content("the body is too large", "text/plain");
+        // A length beyond what the library takes at all is refused before any of it is read.
+        if (tooLarge || request.get_header_value<std::uint64_t>("Content-Length") > MAX_BODY_SIZE) {
+            RefuseAsTooLarge(response);
         } else if (!complete) {
             response.status = 400;
         } else {
@@ -89,6 +101,9 @@ httplib::Server::HandlerResponse GuardedHttpServer::Screen(const Request& reques
             response.status = 404;
         else
             return HandlerResponse::Unhandled;
+    } else if (HasBody(request)) {
+        // No other route takes a body, so any is too large.
+        RefuseAsTooLarge(response);
     } else if (request.ranges.size() > 1) {
         // The library would build every part in memory, so a few thousand of a large file would take gigabytes.
         response.status = 416;
