@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <map>
+#include <sstream>
 #include <thread>
 
 using namespace engine;
@@ -89,6 +90,21 @@ std::size_t MemoryOf(int process, std::string_view line) {
 /// The most the program has held in memory at once, in bytes.
 std::size_t PeakMemory(int process) {
     return MemoryOf(process, "VmHWM");
+}
+
+/// The connections to a loopback port that its server has not begun to close.
+std::size_t OpenConnectionsOf(int port) {
+    std::istringstream table(ReadFile("/proc/net/tcp"));
+    const std::string local = fmt::format("0100007F:{:04X}", port);
+    std::size_t count = 0;
+    // Each line after the first: "sl local_address rem_address st ...", the state 01 being an established connection.
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, from, to, state;
+        fields >> slot >> from >> to >> state;
+        count += from == local && state == "01";
+    }
+    return count;
 }
 
 std::size_t ThreadsOf(int process) {
@@ -323,6 +339,8 @@ TEST_P(HostileClients, AnswerWhileEveryConnectionWaitsOnAClientThatNeverReads) {
     }
     EXPECT_EQ(statuses[200], 16);
     EXPECT_EQ(statuses.size(), statuses.contains(503) ? 2 : 1) << "other answers: " << testing::PrintToString(statuses);
+    // Each took the place of one that waited on its client, and only that: the rest are still being answered.
+    EXPECT_GE(OpenConnectionsOf(m_port), OPEN - 16) << "the server gave up on the others first";
 
     // The server gives up on the rest too, and keeps no more than it did before them.
     EXPECT_TRUE(support::Eventually([&] { return ThreadsOf(ServerProcess()) <= threadsBefore; }, 60s))
