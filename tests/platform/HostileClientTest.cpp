@@ -296,6 +296,14 @@ TEST_P(HostileClients, RefuseAtOnceWhileEveryConnectionIsBeingAnswered) {
     // not a connection reset under the request it sent.
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(StatusOf(support::Exchange(m_port, ORDINARY_REQUEST, 2s)), 503) << i;
+    // Nor may a client that sends all of its request before it reads find the connection reset.
+    const std::string events =
+        Post("/collect", "", fmt::format(R"({{"eventList": [{{"eventName": "{:a>900000}"}}]}})", ""));
+    for (int i = 0; i < 5; ++i) {
+        RawClient client(m_port);
+        EXPECT_TRUE(client.Send(events)) << i;
+        EXPECT_EQ(StatusOf(client.Exchange("", 2s)), 503) << i;
+    }
 
     done = true;
     trickle.join();
