@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view REFUSAL =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\nRetry-After: 2\r\n\r\n";
 
-/// What the head of a request says of its body: whether it has one, and its length before it is decoded, if known.
+/// Whether the head of a request says that a body follows it.
 bool HasBody(const Request& request) {
     return request.get_header_value("Transfer-Encoding") != "" ||
            request.get_header_value<std::uint64_t>("Content-Length") > 0;
