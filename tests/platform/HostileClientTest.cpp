@@ -8,6 +8,7 @@
 #include "support/outside/Process.h"
 #include "support/outside/RawClient.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <zlib.h>

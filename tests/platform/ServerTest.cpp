@@ -6,6 +6,7 @@
 #include "support/LogWatch.h"
 #include "support/outside/CannedServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <ctime>
