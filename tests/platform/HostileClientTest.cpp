@@ -8,10 +8,14 @@
 #include "support/outside/Process.h"
 #include "support/outside/RawClient.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
+#include <map>
+#include <sstream>
 #include <thread>
 
 using namespace engine;
@@ -78,10 +82,35 @@ int StatusOf(const std::optional<std::string>& answer) {
     return answer && answer->starts_with("HTTP/1.1 ") ? std::atoi(answer->c_str() + 9) : 0;
 }
 
+/// A line of a process's status such as "VmHWM", in bytes.
+std::size_t MemoryOf(int process, std::string_view line) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
+    return std::stoul(status.substr(status.find(fmt::format("{}:", line)) + line.size() + 1)) << 10;
+}
+
 /// The most the program has held in memory at once, in bytes.
 std::size_t PeakMemory(int process) {
-    const std::string status = ReadFile(fmt::format("/proc/{}/status", process));
-    return std::stoul(status.substr(status.find("VmHWM:") + 6)) << 10;
+    return MemoryOf(process, "VmHWM");
+}
+
+/// The connections to a loopback port that its server has not begun to close.
+std::size_t OpenConnectionsOf(int port) {
+    std::istringstream table(ReadFile("/proc/net/tcp"));
+    const std::string local = fmt::format("0100007F:{:04X}", port);
+    std::size_t count = 0;
+    // Each line after the first: "sl local_address rem_address st ...", the state 01 being an established connection.
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        std::string slot, from, to, state;
+        fields >> slot >> from >> to >> state;
+        count += from == local && state == "01";
+    }
+    return count;
+}
+
+std::size_t ThreadsOf(int process) {
+    const fs::directory_iterator threads(fmt::format("/proc/{}/task", process));
+    return static_cast<std::size_t>(std::distance(begin(threads), end(threads)));
 }
 
 /// The server inside the game, or the one of `lumbrix-server`: both must hold up alike.
@@ -102,6 +131,9 @@ protected:
     }
 
     std::optional<std::string> Exchange(std::string_view request) { return support::Exchange(m_port, request); }
+
+    /// The process the server runs in: the program, or this one.
+    int ServerProcess() const { return m_program ? m_program->id() : getpid(); }
 
     /// Each file of the data folder holds no more than a log may.
     void ExpectLogsWithinBound() {
@@ -141,10 +173,11 @@ TEST_P(HostileClients, RefuseABodyThatUnpacksBeyondTheLimit) {
     // Nor may a route that takes no body unpack one.
     EXPECT_EQ(StatusOf(Exchange(Post("/nowhere", "Content-Encoding: gzip\r\n", GzipBomb()))), 404);
     EXPECT_EQ(StatusOf(Exchange(Post("/engage", "Content-Encoding: gzip\r\n", GzipBomb()))), 413);
-    EXPECT_THAT(StatusOf(Exchange(fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\n"
-                                              "Content-Length: {}\r\n\r\n{}",
-                                              GzipBomb().size(), GzipBomb()))),
-                testing::AnyOf(200, 400, 413));
+    // No other route takes a body, so the limit of one is nothing.
+    EXPECT_EQ(StatusOf(Exchange(fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Encoding: gzip\r\n"
+                                            "Content-Length: {}\r\n\r\n{}",
+                                            GzipBomb().size(), GzipBomb()))),
+              413);
 
     ExpectLogsWithinBound();
     EXPECT_FALSE(fs::exists(m_folder / "analytics.jsonl"));
@@ -153,15 +186,36 @@ TEST_P(HostileClients, RefuseABodyThatUnpacksBeyondTheLimit) {
     EXPECT_EQ(StatusOf(Exchange(Post("/collect", "", R"({"eventList": [{"eventName": "after"}]})"))), 204);
 }
 
+TEST_P(HostileClients, RefuseAPlainBodyBeyondTheLimit) {
+    constexpr std::size_t LIMIT = platform::GuardedHttpServer::MAX_BODY_SIZE;
+    const auto events = [](std::size_t size) {
+        std::string body = R"({"eventList": [{"eventName": "a", "eventParams": {"text": ")";
+        body.resize(size - 5, 'a');
+        return body + R"("}}]})";
+    };
+    EXPECT_EQ(StatusOf(Exchange(Post("/collect", "", events(LIMIT)))), 204);
+    for (const std::size_t size : {LIMIT + 1, 3 * LIMIT})
+        EXPECT_EQ(StatusOf(Exchange(Post("/collect", "", events(size)))), 413) << size;
+    const std::string halves = events(LIMIT + 1);
+    EXPECT_EQ(StatusOf(Exchange(Chunked("/collect", halves.substr(0, LIMIT / 2), "", 0, halves.substr(LIMIT / 2)))),
+              413);
+}
+
 TEST_P(HostileClients, RefuseToRepeatAFileInManyRanges) {
-    WriteFile(m_folder / "site/bundle", Bytes(64 << 10, 'b'));
+    // Beyond the first piece that the server reads of a file, and never the same ten bytes twice in a row.
+    Bytes bundle;
+    for (int i = 0; bundle.size() < (128 << 10); ++i)
+        bundle += fmt::format("{:010}", i);
+    WriteFile(m_folder / "site/bundle", bundle);
     std::string ranges = "bytes=0-";
     for (int i = 0; i < 2000; ++i)
         ranges += ",0-";
     const auto answer = Exchange(fmt::format("GET /bundle HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {}\r\n\r\n", ranges));
     EXPECT_EQ(StatusOf(answer), 416);
     ExpectLittleMemoryHeld();
-    EXPECT_EQ(StatusOf(Exchange("GET /bundle HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=10-19\r\n\r\n")), 206);
+    const auto one = Exchange("GET /bundle HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=70000-70009\r\n\r\n");
+    EXPECT_EQ(StatusOf(one), 206);
+    EXPECT_THAT(one.value_or(""), testing::EndsWith("\r\n\r\n0000007000"));
 }
 
 TEST_P(HostileClients, KeepEachLogWithinItsBoundOverManyRequests) {
@@ -176,9 +230,7 @@ TEST_P(HostileClients, KeepEachLogWithinItsBoundOverManyRequests) {
     for (int i = 0; i < 12; ++i) {
         for (const char* path : {"/collect", "/attribution/events"}) {
             EXPECT_EQ(StatusOf(Exchange(Post(path, "Content-Encoding: gzip\r\n", packedSmall))), 204) << i;
-            EXPECT_THAT(StatusOf(Exchange(Post(path, "Content-Encoding: gzip\r\n", packedLarge))),
-                        testing::AnyOf(400, 413))
-                << i;
+            EXPECT_EQ(StatusOf(Exchange(Post(path, "Content-Encoding: gzip\r\n", packedLarge))), 413) << i;
             ExpectLogsWithinBound();
         }
     }
@@ -241,8 +293,18 @@ TEST_P(HostileClients, RefuseAtOnceWhileEveryConnectionIsBeingAnswered) {
     EXPECT_TRUE(support::Eventually(
         [&] { return std::ranges::none_of(receivedNow(), [](std::size_t size) { return size == 0; }); }, 10s));
 
-    // Held back until a connection ends, it would wait as long as the slowest reader.
-    EXPECT_EQ(StatusOf(support::Exchange(m_port, ORDINARY_REQUEST, 2s)), 503);
+    // Held back until a connection ends, it would wait as long as the slowest reader. Refused, it must still see why,
+    // not a connection reset under the request it sent.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(StatusOf(support::Exchange(m_port, ORDINARY_REQUEST, 2s)), 503) << i;
+    // Nor may a client that sends all of its request before it reads find the connection reset.
+    const std::string events =
+        Post("/collect", "", fmt::format(R"({{"eventList": [{{"eventName": "{:a>900000}"}}]}})", ""));
+    for (int i = 0; i < 5; ++i) {
+        RawClient client(m_port);
+        EXPECT_TRUE(client.Send(events)) << i;
+        EXPECT_EQ(StatusOf(client.Exchange("", 2s)), 503) << i;
+    }
 
     done = true;
     trickle.join();
@@ -255,6 +317,44 @@ TEST_P(HostileClients, RefuseAtOnceWhileEveryConnectionIsBeingAnswered) {
     readers.clear();
     EXPECT_TRUE(support::Eventually([&] { return StatusOf(Exchange(ORDINARY_REQUEST)) == 200; }, 2s))
         << "the server still refuses once its readers have gone";
+}
+
+TEST_P(HostileClients, AnswerWhileEveryConnectionWaitsOnAClientThatNeverReads) {
+    // Far more than the buffers of a connection hold, so that each answer waits on its reader.
+    constexpr std::size_t SIZE = 8 << 20;
+    WriteFile(m_folder / "site/bundle", Bytes(SIZE, 'b'));
+    const std::size_t memoryBefore = MemoryOf(ServerProcess(), "VmRSS");
+    const std::size_t threadsBefore = ThreadsOf(ServerProcess());
+
+    constexpr std::size_t OPEN = platform::GuardedHttpServer::MAX_CONNECTIONS;
+    std::vector<std::unique_ptr<RawClient>> stuck;
+    for (std::size_t i = 0; i < OPEN; ++i) {
+        stuck.push_back(std::make_unique<RawClient>(m_port));
+        stuck.back()->Send("GET /bundle HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    EXPECT_TRUE(support::Eventually(
+        [&] { return std::ranges::none_of(stuck, [](const auto& client) { return client->waiting() == 0; }); }, 30s))
+        << "the server does not answer every client";
+    EXPECT_LT(MemoryOf(ServerProcess(), "VmRSS"), memoryBefore + (32 << 20)) << "the server holds the answers";
+
+    // Each is answered, or refused as the documented answer says until a connection is free; never dropped.
+    std::map<int, int> statuses;
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_TRUE(support::Eventually([&] {
+            const int status = StatusOf(Exchange(ORDINARY_REQUEST));
+            ++statuses[status];
+            return status != 503;
+        }));
+    }
+    EXPECT_EQ(statuses[200], 16);
+    EXPECT_EQ(statuses.size(), statuses.contains(503) ? 2 : 1) << "other answers: " << testing::PrintToString(statuses);
+    // Each took the place of one that waited on its client, and only that: the rest are still being answered.
+    EXPECT_GE(OpenConnectionsOf(m_port), OPEN - 16) << "the server gave up on the others first";
+
+    // The server gives up on the rest too, and keeps no more than it did before them.
+    EXPECT_TRUE(support::Eventually([&] { return ThreadsOf(ServerProcess()) <= threadsBefore; }, 60s))
+        << ThreadsOf(ServerProcess()) - threadsBefore << " connections are still held";
+    EXPECT_LT(MemoryOf(ServerProcess(), "VmRSS"), memoryBefore + (32 << 20)) << "the server keeps what it held";
 }
 
 TEST_P(HostileClients, CloseAConnectionWhoseHeadNeverEnds) {

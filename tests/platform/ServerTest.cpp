@@ -6,7 +6,11 @@
 #include "support/LogWatch.h"
 #include "support/outside/CannedServer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <ctime>
+#include <limits>
 
 using namespace engine;
 using platform::Server;
@@ -62,6 +66,39 @@ TEST_F(Serving, KeepsWellFormedEventsWithoutTheirReceipts) {
     EXPECT_EQ(ReadFile(m_folder / "analytics.jsonl"), R"({"eventName":"a","eventParams":{}}
 {"eventName":"b\n","eventParams":{"items":[{"amount":2}]}}
 )");
+}
+
+/// `count` events of `keys` parameters each, one of them a receipt.
+std::string EventsWithParameters(std::size_t count, std::size_t keys) {
+    std::string events;
+    for (std::size_t event = 0; event < count; ++event) {
+        std::string parameters = R"("receipt": "r")";
+        for (std::size_t key = 1; key < keys; ++key)
+            parameters += fmt::format(R"(, "p{}": {})", key, key);
+        events += fmt::format(R"({}{{"eventName": "e", "eventParams": {{{}}}}})", event == 0 ? "" : ",", parameters);
+    }
+    return R"({"eventList": [)" + events + "]}";
+}
+
+TEST_F(Serving, TakesTimeInProportionToAnEventsParameters) {
+    // The same bytes as one event or as a hundred: the processor time the server and this client spend on each must
+    // be alike. A cost by the square of the keys would make the large one a hundred times dearer.
+    const auto cost = [&](std::size_t count, std::size_t keys) {
+        const std::string body = EventsWithParameters(count, keys);
+        std::clock_t least = std::numeric_limits<std::clock_t>::max();
+        for (int run = 0; run < 3; ++run) {
+            const std::clock_t start = std::clock();
+            EXPECT_EQ(Post("/collect", body).status(), 204);
+            least = std::min(least, std::clock() - start);
+        }
+        return static_cast<double>(std::max<std::clock_t>(least, 1));
+    };
+    const double many = cost(100, 600);
+    const double large = cost(1, 60'000);
+    EXPECT_LT(large / many, 4) << "one event of 60000 keys: " << large / CLOCKS_PER_SEC
+                               << " s, a hundred of 600: " << many / CLOCKS_PER_SEC << " s";
+    EXPECT_THAT(ReadFile(m_folder / "analytics.jsonl"), testing::EndsWith(R"("p59998":59998,"p59999":59999}})"
+                                                                          "\n"));
 }
 
 TEST_F(Serving, StartsANewEventFileWhenOneIsFull) {

@@ -42,8 +42,8 @@ DeadlineStream::Clock::time_point DeadlineStream::deadline() const {
     return std::min(end, Clock::now() + m_limits.stallTime);
 }
 
-bool DeadlineStream::WaitFor(short events) const {
-    const auto end = deadline();
+bool DeadlineStream::WaitFor(short events, Clock::time_point until) const {
+    const auto end = std::min(deadline(), until);
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0)
@@ -62,7 +62,13 @@ bool DeadlineStream::is_readable() const {
 }
 
 bool DeadlineStream::is_writable() const {
-    return WaitFor(POLLOUT);
+    pollfd ready{.fd = m_socket, .events = POLLOUT};
+    if (poll(&ready, 1, 0) > 0)
+        return true;
+    // Counted from when the client stopped taking the answer, however many pieces it is written in since.
+    Clock::rep since = NOT_WAITING;
+    m_waitingSince.compare_exchange_strong(since, Clock::now().time_since_epoch().count());
+    return WaitFor(POLLOUT, *waitingSince() + m_limits.stallTime);
 }
 
 ssize_t DeadlineStream::read(char* ptr, size_t size) {
@@ -106,14 +112,25 @@ ssize_t DeadlineStream::write(const char* ptr, size_t size) {
     }
     std::size_t written = 0;
     while (written < size) {
-        if (!WaitFor(POLLOUT))
-            return -1;
         const ssize_t sent = send(m_socket, ptr + written, size - written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            written += static_cast<std::size_t>(sent);
+            m_waitingSince = NOT_WAITING;
+            continue;
+        }
         if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return -1;
-        written += static_cast<std::size_t>(std::max<ssize_t>(sent, 0));
+        if (!is_writable())
+            return -1;
     }
     return static_cast<ssize_t>(size);
+}
+
+std::optional<DeadlineStream::Clock::time_point> DeadlineStream::waitingSince() const {
+    const Clock::rep since = m_waitingSince;
+    if (since == NOT_WAITING)
+        return std::nullopt;
+    return Clock::time_point(Clock::duration(since));
 }
 
 void DeadlineStream::get_remote_ip_and_port(std::string& ip, int& port) const {

@@ -3,14 +3,18 @@
 #include <httplib.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace platform {
 
 /// One accepted connection as the HTTP library reads and writes it, with bounds a client cannot stretch: the head of
-/// its request must come within a few seconds and a few kilobytes, and the whole exchange within a minute, and no read
-/// or write may wait longer than a few seconds. A wait that runs out ends the exchange as a closed connection would.
+/// its request must come within a few seconds and a few kilobytes, and the whole exchange within a minute, no read may
+/// wait longer than a few seconds, and a client may take nothing of its answer for no longer than that. A wait that
+/// runs out ends the exchange as a closed connection would.
 class DeadlineStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
@@ -39,10 +43,13 @@ public:
     /// reset when the connection closes with a request unread.
     void Linger();
 
+    /// Since when the answer has waited on a client that takes none of it, if it does. It may be asked from any thread.
+    std::optional<Clock::time_point> waitingSince() const;
+
 private:
     Clock::time_point deadline() const;
-    /// False if the socket is not ready for `events` by the deadline.
-    bool WaitFor(short events) const;
+    /// False if the socket is not ready for `events` by the deadline, or by `end` if that comes first.
+    bool WaitFor(short events, Clock::time_point end = Clock::time_point::max()) const;
     /// Watches the bytes handed over for the blank line that ends the head.
     void Scan(const char* bytes, std::size_t size);
 
@@ -59,6 +66,10 @@ private:
     /// How much of "\r\n\r\n" the last bytes handed over match, 4 once the head is complete.
     int m_headEnd = 0;
     bool m_answering = false;
+    /// When the client last stopped taking the answer, in ticks of the clock; `NOT_WAITING` while it takes each byte as
+    /// it is written.
+    static constexpr Clock::rep NOT_WAITING = std::numeric_limits<Clock::rep>::max();
+    mutable std::atomic<Clock::rep> m_waitingSince = NOT_WAITING;
 };
 
 } // namespace platform

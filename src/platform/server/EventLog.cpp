@@ -18,8 +18,9 @@ Json WithoutReceipts(const Json& value) {
     for (const auto& [key, member] : value.items()) {
         if (value.is_array())
             kept.push_back(WithoutReceipts(member));
+        // The keys are known to differ, and an ordered object would walk its members to look each one up.
         else if (!strcasestr(key.c_str(), "receipt"))
-            kept[key] = WithoutReceipts(member);
+            kept.get_ref<Json::object_t&>().Container::emplace_back(key, WithoutReceipts(member));
     }
     return kept;
 }

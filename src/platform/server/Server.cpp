@@ -7,6 +7,12 @@
 #include "platform/server/GuardedHttpServer.h"
 #include "platform/server/TimeAnswer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+
 namespace platform {
 
 using namespace engine;
@@ -68,6 +74,36 @@ std::optional<fs::path> FindFile(const fs::path& folder, std::string_view path) 
     return file;
 }
 
+/// Answers with the regular file at `path` a piece at a time, as the client takes it, so that no answer is ever held
+/// whole, however large the file and however many clients wait on one. False if it is not a regular file that opens.
+bool AnswerWithFile(Response& response, const fs::path& path, const std::string& type) {
+    struct File {
+        int descriptor;
+        ~File() { ::close(descriptor); }
+    };
+    // A FIFO put in the file's place would otherwise hold the connection until a writer comes.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    auto file = std::make_shared<File>(descriptor);
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    response.set_content_provider(static_cast<std::size_t>(status.st_size), type,
+                                  [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      std::array<char, 64 << 10> piece;
+                                      const ssize_t count =
+                                          pread(file->descriptor, piece.data(), std::min(length, piece.size()),
+                                                static_cast<off_t>(offset));
+                                      if (count < 0 && errno == EINTR)
+                                          return true;
+                                      // A file cut short meanwhile ends the answer early, which the client sees by its
+                                      // length.
+                                      return count > 0 && sink.write(piece.data(), static_cast<std::size_t>(count));
+                                  });
+    return true;
+}
+
 } // namespace
 
 Server::Server(const Clock& clock, Options options)
@@ -124,10 +160,9 @@ void Server::ServeTime(const Request&, Response& response) {
 }
 
 void Server::ServeFile(const Request& request, Response& response) {
-    if (const auto file = FindFile(m_options.siteFolder, std::string_view(request.path).substr(1)))
-        response.set_content(ReadFile(*file),
-                             file->extension() == ".json" ? "application/json" : "application/octet-stream");
-    else
+    const auto file = FindFile(m_options.siteFolder, std::string_view(request.path).substr(1));
+    if (!file || !AnswerWithFile(response, *file,
+                                 file->extension() == ".json" ? "application/json" : "application/octet-stream"))
         response.status = 404;
 }
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -77,6 +78,11 @@ std::size_t RawClient::Receive(std::size_t size) {
     std::string buffer(size, '\0');
     const ssize_t received = recv(m_socket, buffer.data(), size, MSG_DONTWAIT);
     return received > 0 ? static_cast<std::size_t>(received) : 0;
+}
+
+std::size_t RawClient::waiting() const {
+    int size = 0;
+    return ioctl(m_socket, FIONREAD, &size) == 0 ? static_cast<std::size_t>(size) : 0;
 }
 
 std::optional<std::string> Exchange(int port, std::string_view request, std::chrono::milliseconds timeout) {

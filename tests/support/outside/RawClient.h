@@ -27,6 +27,8 @@ public:
     bool closed();
     /// Reads and passes over at most `size` bytes of what has come, without waiting: how many there were.
     std::size_t Receive(std::size_t size);
+    /// How many bytes have come and wait to be read, without reading them.
+    std::size_t waiting() const;
 
 private:
     int m_socket;
