@@ -154,7 +154,8 @@ bool StoreManager::Announce(const Product& product) {
         return false;
     for (IPurchaseHandler* handler : object().scene().root().GetComponentsInChildren<IPurchaseHandler>())
         Log::CatchErrors("Could not report a purchase", [&] { handler->Report(product); });
-    events().OnPurchaseComplete.Raise(true, product);
+    // A listener that fails must not keep the purchase from being finished.
+    Log::CatchErrors("Could not announce a purchase", [&] { events().OnPurchaseComplete.Raise(true, product); });
     // Noted only now, so that no save holds the note without what the listeners changed.
     player.RememberAnnouncement(product.transactionID);
     m_announced.push_back(product);
@@ -187,7 +188,8 @@ void StoreManager::CompleteSaved() {
 }
 
 void StoreManager::AcknowledgeOne(const Product& product) {
-    // Forgotten with the next save. One that the store was not told of is offered again at the next start.
+    // Kept as finished with the next save. One that the store was not told of is offered again at the next start,
+    // where it is known as delivered and announced.
     if (Shared<BillingService>().Acknowledge(product))
         Profile::instance().player().RememberFinished(product.transactionID);
 }
