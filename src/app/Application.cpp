@@ -113,9 +113,10 @@ void Application::Deploy() {
     m_runtime.http().SetCaFile(deployment.caFile);
     if (deployment.needsBuiltInServer()) {
         const fs::path siteFolder = (m_options.resourceFolder / "../site").lexically_normal();
-        m_server = std::make_unique<platform::Server>(
-            m_runtime.clock(),
-            platform::Server::Options{.siteFolder = siteFolder, .dataFolder = m_options.profileFolder});
+        m_server = std::make_unique<platform::Server>(m_runtime.clock(),
+                                                      platform::Server::Options{.siteFolder = siteFolder,
+                                                                                .dataFolder = m_options.profileFolder,
+                                                                                .files = &Shared<FileOperations>()});
         deployment.UseBuiltInServer(m_server->address());
     }
 }

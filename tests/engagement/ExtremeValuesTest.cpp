@@ -28,7 +28,7 @@ class ExtremeValues : public testing::TestWithParam<const char*> {};
 TEST_P(ExtremeValues, FromTheServerNeverEndOrFreezeTheGame) {
     support::AllowWarning("is too short");
     // Out of range amounts fall back to their defaults.
-    support::AllowWarning("is not between 0 and");
+    support::AllowWarning("is not between");
     ServedGame game("{}", {.profile =
                                [](Profile& profile) {
                                    profile.player().SetStars(100);

@@ -52,6 +52,38 @@ TEST(Files, OnlyTheTemporariesOfDeadWritersOfThatFileAreRemoved) {
     RemoveAbandonedWrites(folder / "absent/save");
 }
 
+TEST(Files, AppendedLinesLandWholeOrNotAtAllAndTheFailureNamesItsRealReason) {
+    /// Takes part of what it is given, then runs out of room.
+    struct FillingDisk : FileOperations {
+        int room = 10;
+        long Write(int file, std::string_view data) override {
+            if (room == 0) {
+                errno = ENOSPC;
+                return -1;
+            }
+            const long taken = FileOperations::Write(file, data.substr(0, std::min<std::size_t>(room, data.size())));
+            room -= static_cast<int>(taken);
+            // What the last failed call left behind, which a short write does not change.
+            errno = EBADF;
+            return taken;
+        }
+    } disk;
+    const TemporaryFolder folder;
+    const auto path = folder / "log";
+    WriteFile(path, "whole\ncut sho");
+
+    try {
+        AppendLines(path, "first line\nsecond line\n", {}, disk);
+        ADD_FAILURE() << "a full disk took the lines";
+    } catch (const std::system_error& error) {
+        EXPECT_EQ(error.code().value(), ENOSPC) << error.what();
+    }
+    EXPECT_EQ(ReadFile(path), "whole\n");
+    disk.room = 1000;
+    EXPECT_EQ(AppendLines(path, "first line\n", {}, disk), 17u);
+    EXPECT_EQ(ReadFile(path), "whole\nfirst line\n");
+}
+
 TEST(Files, ContainedPathsCannotLeaveTheirFolder) {
     EXPECT_TRUE(IsContainedPath("a/b..c/d.json"));
     for (const auto path : {""sv, "/etc/passwd"sv, ".."sv, "a/../../b"sv, "a\0b"sv})

@@ -110,12 +110,12 @@ TEST_F(Configuration, AnAmountOutOfRangeFallsBackToItsDefaultWithOneWarning) {
     const std::string logged = support::LoggedText();
     EXPECT_EQ(logged.find("of -1000"), logged.rfind("of -1000")) << "warned at each read";
 
-    // Overrides from the remote configuration pass the same check.
+    // Overrides from the remote configuration pass the same check, and give way to the game's own value.
     Load(R"({"multiplier": 1.5})");
     ASSERT_TRUE(config().Set("multiplier", -3.5));
-    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1);
+    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1.5f);
     ASSERT_TRUE(config().Set("multiplier", 1000.0));
-    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1);
+    EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 1.5f);
     ASSERT_TRUE(config().Set("multiplier", 2.5));
     EXPECT_EQ(config().GetAmount("multiplier", 1.0f, Config::MULTIPLIER_CEILING), 2.5f);
 }

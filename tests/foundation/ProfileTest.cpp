@@ -21,7 +21,8 @@ constexpr std::string_view FULL_PROFILE = R"({"version": 1,
 "settings": {"general": {"language": "fr", "notifications": false}, "audio": {"musicVolume": 0.5, "effectsVolume": 0.25},
   "rating": {"timesShown": 2, "doNotAskAgain": true, "rated": true, "lastRequested": "20260101000001"}},
 "player": {"stars": 11, "coins": 12, "levelsCompleted": 13, "hintsUsed": -1, "adsRemoved": true, "consentGranted": true,
-  "lastPlayed": {"mode": "premium", "world": "jungle", "level": 4}, "deliveredPurchases": ["sandbox-1", "sandbox-2"]},
+  "lastPlayed": {"mode": "premium", "world": "jungle", "level": 4}, "deliveredPurchases": ["sandbox-1", "sandbox-2"],
+  "announcedPurchases": ["sandbox-2"], "finishedPurchases": ["sandbox-0"]},
 "progress": {"version": 5, "basic": {"z": {"status": "completed", "level": 25}, "a": {"status": "unlocked", "level": 3}},
   "premium": {"jungle": {"status": "locked", "level": 0}}, "daily": {}, "weekly": {}},
 "dailyPuzzle": {"dayIndex": 5, "nextWorldID": "gold", "nextAvailableTime": "20260101000002",
@@ -56,7 +57,9 @@ struct FaultyDisk : FileOperations {
         errno = error;
         return callsBeforeFault-- == 0;
     }
-    int Open(const fs::path& path, int flags) override { return Fails('o') ? -1 : FileOperations::Open(path, flags); }
+    int Open(const fs::path& path, int flags, mode_t mode) override {
+        return Fails('o') ? -1 : FileOperations::Open(path, flags, mode);
+    }
     long Write(int file, std::string_view data) override {
         return Fails('w') ? -(error != 0) : FileOperations::Write(file, data.substr(0, 1000));
     }
@@ -116,6 +119,14 @@ TEST_F(ProfileFile, TheFirstStartWritesTheConfiguredDefaults) {
     EXPECT_EQ(stored["dailyPuzzle"]["nextWorldID"], "bronze");
     EXPECT_EQ(stored["dailyPuzzle"]["nextReset"], "20270201000000");
     EXPECT_FALSE(stored["worldPackSale"].contains("worlds"));
+}
+
+TEST_F(ProfileFile, OnlyItsOwnerMayReadIt) {
+    const mode_t umaskBefore = umask(022);
+    profile().Load();
+    profile().Save();
+    umask(umaskBefore);
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ProfileFile, AMissingEntryIsResetButAMissingMemberIsZero) {

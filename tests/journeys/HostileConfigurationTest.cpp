@@ -39,4 +39,27 @@ TEST(HostileConfiguration, ANegativeWorldPriceMultiplierCostsTheCataloguePrice) 
     EXPECT_EQ(game.state().coins, COINS - 250);
 }
 
+TEST(HostileConfiguration, ANegativeHintPriceFromTheServerCostsTheGamesOwnPrice) {
+    ExpectWarning("'game.hint.priceFirst' of -1000 is not between 0 and 1000000; 25 is used instead");
+    GameSetup setup = WithCoinsAnd(Json::object());
+    setup.prepare = [](Runtime& runtime) {
+        WriteFile(runtime.dataFolder() / "remote-config.json", R"({"parameters": {"game_hint_priceFirst": -1000}})");
+    };
+    MapGame game(setup);
+    game.Tap("pets1");
+    WaitForPlay(game);
+    game.Tap("ButtonHint");
+    game.Wait(1);
+    EXPECT_EQ(game.state().coins, COINS - 25);
+}
+
+TEST(HostileConfiguration, AWorldPriceMultiplierThatWouldGiveWorldsAwayCostsTheCataloguePrice) {
+    AllowWarning("'general.worldPriceMultiplier' of");
+    for (const Json& multiplier : {Json(-0.0), Json("abc"), Json("NaN"), Json(0.01)}) {
+        SCOPED_TRACE(multiplier.dump());
+        MapGame game(WithCoinsAnd({{"general.worldPriceMultiplier", multiplier}}));
+        EXPECT_THAT(game.TextOf("wildlife1/PriceText"), testing::EndsWith(">250"));
+    }
+}
+
 } // namespace

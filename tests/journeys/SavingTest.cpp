@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "support/LogWatch.h"
 #include "support/MapGame.h"
+#include "support/PurchaseReports.h"
 #include "support/SmallDisk.h"
 #include "ui/effects/SaveFailedNotice.h"
 
@@ -23,20 +24,6 @@ void BuyCoins(MapGame& game) {
     TapWhenReady(game, "ButtonSandboxBuy");
 }
 
-/// Counts the purchases that the game reports, from the start of a run, into a tally that outlives it.
-class PurchaseReports : public services::AnalyticsLoggerBase {
-public:
-    explicit PurchaseReports(int& tally) : m_tally(tally) {}
-
-    void ReportEvent(const services::AnalyticsEvent& event) override {
-        if (event.id == "transaction" && event.parameters.value("transactionName", "") == "IAP")
-            ++m_tally;
-    }
-
-private:
-    int& m_tally;
-};
-
 /// The game on a disk of its own, which fills up or turns read-only as the test says.
 class Saving : public testing::Test {
 protected:
@@ -45,7 +32,7 @@ protected:
             GTEST_SKIP() << "a small disk cannot be mounted without root";
         AllowWarning("Could not save profile");
         // The built-in server keeps its analytics in the same folder.
-        AllowWarning("cannot write to");
+        AllowWarning("analytics.jsonl");
         // What was saved before the mount lies beneath it: the game starts again on the small disk.
         ASSERT_TRUE(game.profile().Save());
         game.Restart();
@@ -53,15 +40,10 @@ protected:
 
     bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }
 
-    /// Purchases reported in all the runs so far; a purchase delivered at a start is reported before the loader ends.
-    int reported = 0;
+    /// Purchases reported in all the runs so far.
+    std::vector<std::string> reports;
     Subscription hubReady;
-    MapGame game{{.prepare = [this](Runtime&) {
-        hubReady = services::AnalyticsManager::events().OnInitialized.Subscribe([this] {
-            auto& hub = services::AnalyticsManager::instance();
-            hub.AddLogger(hub.object().AddComponent<PurchaseReports>(reported));
-        });
-    }}};
+    MapGame game{{.prepare = [this](Runtime&) { hubReady = PurchaseReports::AddAtStart(reports); }}};
     SmallDisk disk{game.profileFolder()};
 };
 
@@ -123,7 +105,7 @@ TEST_F(Saving, APurchaseOnAFullDiskIsThankedForOnlyOnceItsCoinsAreSaved) {
     game.Tap("ButtonConfirm");
     game.Wait(A_RETRY);
     EXPECT_EQ(game.state().popup, "store");
-    EXPECT_EQ(reported, 0);
+    EXPECT_THAT(reports, testing::IsEmpty());
 
     disk.Empty();
     game.WaitForPopup("purchaseFeedback");
@@ -132,7 +114,7 @@ TEST_F(Saving, APurchaseOnAFullDiskIsThankedForOnlyOnceItsCoinsAreSaved) {
         game.Restart();
         EXPECT_EQ(game.state().coins, coins + PACK);
     }
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(Saving, APurchaseWhoseCoinsARestartLostIsDeliveredOnceAtTheNextStart) {
@@ -150,7 +132,7 @@ TEST_F(Saving, APurchaseWhoseCoinsARestartLostIsDeliveredOnceAtTheNextStart) {
         game.Restart();
         EXPECT_EQ(game.state().coins, coins + PACK);
     }
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(Saving, APurchaseDeliveredAtALaterStartIsThankedForOnTheMapAndReportedOnce) {
@@ -171,7 +153,7 @@ TEST_F(Saving, APurchaseDeliveredAtALaterStartIsThankedForOnTheMapAndReportedOnc
     game.Wait(1);
     EXPECT_EQ(game.state().popup, "");
     EXPECT_EQ(game.state().coins, coins + PACK);
-    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(Saving, APurchaseThatCannotBeRecordedSaysSoAndTakesNothing) {

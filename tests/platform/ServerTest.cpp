@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/time/Clock.h"
 #include "support/LogWatch.h"
+#include "support/SmallDisk.h"
 #include "support/outside/CannedServer.h"
 
 #include <fmt/format.h>
@@ -117,6 +118,36 @@ TEST(EventLog, RefusesABatchThatWouldNotFitInOneFile) {
     EXPECT_THROW(log.Append(many), std::length_error);
     EXPECT_EQ(ReadFile(folder / "events.jsonl"), "{\"eventName\":\"kept\",\"eventParams\":{}}\n");
     EXPECT_FALSE(fs::exists(folder / "events.jsonl.old"));
+}
+
+/// Each line of the file, which must all be whole events.
+std::vector<std::string> EventNames(const fs::path& file) {
+    std::vector<std::string> names;
+    const std::string content = ReadFile(file);
+    for (std::size_t start = 0, end; (end = content.find('\n', start)) != std::string::npos; start = end + 1)
+        names.push_back(ParseJson(std::string_view(content).substr(start, end - start)).at("eventName"));
+    EXPECT_TRUE(content.empty() || content.back() == '\n') << "a line is cut short";
+    return names;
+}
+
+TEST(EventLog, KeepsABatchWholeOrNotAtAllOnAFullDiskAndMendsALineCutShort) {
+    const TemporaryFolder folder;
+    support::SmallDisk disk(folder.path(), 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk cannot be mounted without root";
+    const fs::path file = folder / "events.jsonl";
+    WriteFile(file, "{\"eventName\":\"kept\",\"eventParams\":{}}\n{\"eventName\":\"cu");
+    platform::EventLog log(file);
+    const Json batch(Json::array_t(300, {{"eventName", "batch"}, {"eventParams", {{"text", std::string(40, 'x')}}}}));
+
+    disk.Fill();
+    EXPECT_THROW(log.Append(batch), std::exception);
+    disk.Empty();
+    log.Append(batch);
+    const std::vector<std::string> names = EventNames(file);
+    ASSERT_EQ(names.size(), 301u);
+    EXPECT_EQ(names.front(), "kept");
+    EXPECT_EQ(std::ranges::count(names, "batch"), 300);
 }
 
 TEST_F(Serving, AnswersTheConfigEngagementFromItsFile) {

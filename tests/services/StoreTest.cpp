@@ -1,6 +1,8 @@
 #include "engine/text/Text.h"
+#include "platform/billing/SandboxBilling.h"
 #include "services/ServicesGame.h"
 #include "services/ads/AdvertisingManager.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "services/rewards/WaitingRewards.h"
 #include "services/store/Catalog.h"
 #include "services/store/StoreManager.h"
@@ -225,6 +227,9 @@ TEST(Store, HidesWhatTheConfigurationSays) {
 TEST(Store, AppliesOddPayoutsSafely) {
     struct Seller : WorldSeller {
         std::optional<std::string> UnlockWorldSoldAs(std::string_view productID) override {
+            return WorldSoldAs(productID);
+        }
+        std::optional<std::string> WorldSoldAs(std::string_view productID) const override {
             return productID == "pets" ? std::optional<std::string>("pets1") : std::nullopt;
         }
     };
@@ -261,6 +266,50 @@ TEST(Store, APurchaseOfferedAgainAfterItsGoodsWereSavedIsNotDeliveredTwice) {
     EXPECT_THAT(Purchases(game), testing::IsEmpty());
     game.Restart();
     EXPECT_EQ(game.coins(), INITIAL_COINS + 1100);
+}
+
+TEST(Store, AnnouncesAPurchaseBeforeFinishingItAndReportsItBeforeMembershipIsRecorded) {
+    std::vector<std::string> order;
+    const auto note = [&](std::string_view step) {
+        order.push_back(fmt::format("{}, {}", step, VIPManager::member() ? "a member" : "not yet a member"));
+    };
+    struct WatchedBilling : SandboxBilling {
+        using SandboxBilling::SandboxBilling;
+        std::function<void(std::string_view)> note;
+        bool Acknowledge(const Product& product) override {
+            note("acknowledged");
+            return SandboxBilling::Acknowledge(product);
+        }
+    };
+    struct WatchedReports : AnalyticsLoggerBase {
+        std::function<void(std::string_view)> note;
+        void ReportEvent(const AnalyticsEvent& event) override {
+            if (event.id == "transaction")
+                note("reported");
+        }
+    };
+    Subscription hubReady;
+    ServicesGame game({.prepare = [&](Runtime&) {
+        auto billing = std::make_shared<WatchedBilling>([](std::string_view id) { return std::string(id); });
+        billing->note = note;
+        Provide<BillingService>(billing);
+        hubReady = AnalyticsManager::events().OnInitialized.Subscribe([&] {
+            auto& hub = AnalyticsManager::instance();
+            auto& reports = hub.object().AddComponent<WatchedReports>();
+            reports.note = note;
+            hub.AddLogger(reports);
+        });
+    }});
+    const auto listening = StoreManager::events().OnPurchaseComplete.Subscribe(
+        [&](bool success, const Product& product) { note(fmt::format("{} complete: {}", product.id(), success)); });
+
+    game.Open("store");
+    game.Tap("RowVIP/ButtonBuy");
+    game.WaitForPopup("vipPitch");
+    game.Tap("ButtonJoin");
+    game.Answer("ButtonSandboxBuy");
+    EXPECT_THAT(order, testing::ElementsAre("reported, not yet a member", "vip complete: true, a member",
+                                            "acknowledged, a member"));
 }
 
 TEST(Store, FallsBackToTheCurrencyCodeWhenTheFontLacksASign) {

@@ -31,12 +31,12 @@ struct RefusingDisk : engine::FileOperations {
     int error = 0;
 
     explicit RefusingDisk(int error) : error(error) {}
-    int Open(const std::filesystem::path& path, int flags) override {
+    int Open(const std::filesystem::path& path, int flags, mode_t mode) override {
         if (error != 0 && (flags & O_CREAT) != 0) {
             errno = error;
             return -1;
         }
-        return FileOperations::Open(path, flags);
+        return FileOperations::Open(path, flags, mode);
     }
 };
 
@@ -50,7 +50,7 @@ struct SoldOutBilling : platform::BillingService {
     }
     void Purchase(const platform::Product&) override {}
     void DeliverPending() override {}
-    void Acknowledge(const platform::Product&) override {}
+    bool Acknowledge(const platform::Product&) override { return true; }
     void Connect() { OnInitialized.Raise(products); }
 };
 

@@ -49,6 +49,7 @@ bool Config::Load(std::string_view path) {
     } catch (const std::exception&) {
         return false;
     }
+    m_shippedValues = m_rawValues;
     ParseConfig(m_fileAdditions);
     m_loaded = true;
     OnLoaded.Raise();
@@ -57,6 +58,7 @@ bool Config::Load(std::string_view path) {
 
 void Config::Reset() {
     m_rawValues.clear();
+    m_shippedValues.clear();
     m_refused.clear();
     m_caches = {};
     m_loaded = false;
@@ -102,19 +104,31 @@ const T* Config::Find(std::string_view key) {
 }
 
 template <Amount T>
-T Config::GetAmount(std::string_view key, T fallback, double ceiling) {
+T Config::GetAmount(std::string_view key, T fallback, double ceiling, double floor) {
+    const auto acceptable = [&](double amount) {
+        return std::isfinite(amount) && amount >= floor && amount <= ceiling;
+    };
     const T* value = Find<T>(key);
     if (!value)
         return fallback;
-    const double amount = *value;
-    if (std::isfinite(amount) && amount >= 0 && amount <= ceiling)
+    if (acceptable(*value))
         return *value;
+    T instead = fallback;
+    if (const auto shipped = m_shippedValues.find(key); shipped != m_shippedValues.end()) {
+        try {
+            if (const T converted = Convert<T>(shipped->second); acceptable(converted))
+                instead = converted;
+        } catch (const std::invalid_argument&) {
+            // The reader's own value serves.
+        }
+    }
+    const double amount = *value;
     if (std::string refused = fmt::format("{}={}", key, amount); !m_refused.contains(refused)) {
-        Log::Warning("The configuration's '{}' of {} is not between 0 and {}; {} is used instead", key, amount, ceiling,
-                     fallback);
+        Log::Warning("The configuration's '{}' of {} is not between {} and {}; {} is used instead", key, amount, floor,
+                     ceiling, instead);
         m_refused.insert(std::move(refused));
     }
-    return fallback;
+    return instead;
 }
 
 template <ConfigType T>
@@ -156,8 +170,8 @@ bool Config::Set(std::string_view key, const Json& value) {
     return all(&Json::is_string) && SetConverted<std::string>(key, value);
 }
 
-template int Config::GetAmount(std::string_view, int, double);
-template float Config::GetAmount(std::string_view, float, double);
+template int Config::GetAmount(std::string_view, int, double, double);
+template float Config::GetAmount(std::string_view, float, double, double);
 template const int* Config::Find(std::string_view);
 template const float* Config::Find(std::string_view);
 template const bool* Config::Find(std::string_view);

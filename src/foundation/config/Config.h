@@ -33,6 +33,8 @@ public:
     /// Above any price, reward or interval that the game is tuned with, and far below what overflows a balance.
     static constexpr double AMOUNT_CEILING = 1'000'000;
     static constexpr double MULTIPLIER_CEILING = 100;
+    /// Below it, a price multiplier would all but give away what it prices.
+    static constexpr double PRICE_MULTIPLIER_FLOOR = 0.1;
 
     static Config& instance() { return engine::Shared<Config>(); }
 
@@ -53,11 +55,12 @@ public:
         return value ? *value : fallback;
     }
     std::string GetValue(std::string_view key, const char* fallback) { return GetValue<std::string>(key, fallback); }
-    /// A price, reward, multiplier, interval, threshold or count, whether from the file or from an override:
-    /// `fallback`, with a warning, unless it is finite, not negative and at most `ceiling`. A value from outside
-    /// must never pay the player for buying, or wait for ever.
+    /// A price, reward, multiplier, interval, threshold or count, whether from the file or from an override. One that
+    /// is not finite, or lies outside `floor` to `ceiling`, is refused with a warning, and the game's own file decides
+    /// in its place; `fallback` only if that value is missing or refused as well. A value from outside must never pay
+    /// the player for buying, make a price vanish, or wait for ever.
     template <Amount T>
-    T GetAmount(std::string_view key, T fallback, double ceiling = AMOUNT_CEILING);
+    T GetAmount(std::string_view key, T fallback, double ceiling = AMOUNT_CEILING, double floor = 0);
     /// Null unless the key holds an array that can be converted. Valid until the key is next set or loaded.
     template <ConfigType T>
     const std::vector<T>* GetArray(std::string_view key);
@@ -103,6 +106,8 @@ private:
     void Flatten(const engine::Json& section, const std::string& prefix);
 
     engine::Json m_fileAdditions;
+    /// The values of the packed file alone, before the additions.
+    ByKey<engine::Json> m_shippedValues;
     /// Each refused value is warned of once.
     std::set<std::string, std::less<>> m_refused;
     ByKey<engine::Json> m_rawValues;

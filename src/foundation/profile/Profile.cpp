@@ -114,7 +114,7 @@ bool Profile::Save(Storage storage, std::optional<DateTime> timestamp) {
             m_damagedFile.clear();
         }
         WriteFileAtomically(path, Encode(storage, timestamp.value_or(runtime().clock().utcNow())),
-                            Shared<FileOperations>());
+                            FileAccess::OWNER_ONLY, Shared<FileOperations>());
         m_saveFailure = SaveFailure::NONE;
         events().OnPostSave.Raise(true);
         return true;

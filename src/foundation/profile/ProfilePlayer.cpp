@@ -14,6 +14,10 @@ int InitialCoins() {
     return Config::instance().GetAmount("profile.initialCoins", 0);
 }
 
+bool Contains(const std::vector<std::string>& ids, std::string_view id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
 } // namespace
 
 // Raises no event: a listener would ask for the profile that is still being made.
@@ -34,16 +38,34 @@ void ProfilePlayer::SetCoins(std::int64_t coins) {
 }
 
 bool ProfilePlayer::Delivered(std::string_view transactionID) const {
-    return !transactionID.empty() &&
-           std::ranges::find(m_deliveredPurchases, transactionID) != m_deliveredPurchases.end();
+    return !transactionID.empty() && (Contains(m_deliveredPurchases, transactionID) || Finished(transactionID));
 }
 
 void ProfilePlayer::RememberDelivery(std::string transactionID) {
-    if (transactionID.empty() || Delivered(transactionID))
+    if (!transactionID.empty() && !Delivered(transactionID))
+        m_deliveredPurchases.push_back(std::move(transactionID));
+}
+
+bool ProfilePlayer::Announced(std::string_view transactionID) const {
+    return Contains(m_announcedPurchases, transactionID) || Finished(transactionID);
+}
+
+void ProfilePlayer::RememberAnnouncement(std::string_view transactionID) {
+    if (Contains(m_deliveredPurchases, transactionID) && !Announced(transactionID))
+        m_announcedPurchases.emplace_back(transactionID);
+}
+
+void ProfilePlayer::RememberFinished(std::string_view transactionID) {
+    if (std::erase(m_deliveredPurchases, transactionID) == 0)
         return;
-    m_deliveredPurchases.push_back(std::move(transactionID));
-    if (m_deliveredPurchases.size() > REMEMBERED_PURCHASES)
-        m_deliveredPurchases.erase(m_deliveredPurchases.begin());
+    std::erase(m_announcedPurchases, transactionID);
+    m_finishedPurchases.emplace_back(transactionID);
+    if (m_finishedPurchases.size() > REMEMBERED_FINISHED)
+        m_finishedPurchases.erase(m_finishedPurchases.begin());
+}
+
+bool ProfilePlayer::Finished(std::string_view transactionID) const {
+    return Contains(m_finishedPurchases, transactionID);
 }
 
 void ProfilePlayer::Reset() {
@@ -60,8 +82,11 @@ void ProfilePlayer::Load(const Json& data) {
     const Json& last = Member(data, "lastPlayed");
     lastPlayed = {ParseMode(AsText(Member(last, "mode"))), AsText(Member(last, "world")), AsInt(Member(last, "level"))};
     m_deliveredPurchases = AsTexts(Member(data, "deliveredPurchases"));
-    if (m_deliveredPurchases.size() > REMEMBERED_PURCHASES)
-        m_deliveredPurchases.erase(m_deliveredPurchases.begin(), m_deliveredPurchases.end() - REMEMBERED_PURCHASES);
+    m_announcedPurchases = AsTexts(Member(data, "announcedPurchases"));
+    std::erase_if(m_announcedPurchases, [this](const std::string& id) { return !Contains(m_deliveredPurchases, id); });
+    m_finishedPurchases = AsTexts(Member(data, "finishedPurchases"));
+    if (m_finishedPurchases.size() > REMEMBERED_FINISHED)
+        m_finishedPurchases.erase(m_finishedPurchases.begin(), m_finishedPurchases.end() - REMEMBERED_FINISHED);
 }
 
 Json ProfilePlayer::Save(DateTime) {
@@ -73,7 +98,9 @@ Json ProfilePlayer::Save(DateTime) {
         {"adsRemoved", adsRemoved},
         {"consentGranted", consentGranted},
         {"lastPlayed", {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}},
-        {"deliveredPurchases", m_deliveredPurchases}};
+        {"deliveredPurchases", m_deliveredPurchases},
+        {"announcedPurchases", m_announcedPurchases},
+        {"finishedPurchases", m_finishedPurchases}};
 }
 
 } // namespace foundation

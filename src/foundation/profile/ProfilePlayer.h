@@ -37,11 +37,17 @@ public:
     bool consentGranted = false;
     LastPlayed lastPlayed;
 
-    /// The store's ids of the last purchases whose goods were delivered, so that a purchase the store offers again,
-    /// because the game ended before telling the store, is not delivered twice.
-    static constexpr std::size_t REMEMBERED_PURCHASES = 32;
+    /// The store's ids of the purchases whose goods were delivered, so that a purchase the store offers again,
+    /// because the game ended before telling it, is not delivered twice. Each is kept until the store has been told,
+    /// however many wait; of those it was told of, the last `REMEMBERED_FINISHED` are kept as well.
+    static constexpr std::size_t REMEMBERED_FINISHED = 32;
     bool Delivered(std::string_view transactionID) const;
     void RememberDelivery(std::string transactionID);
+    /// Whether the rest of the game has heard that the purchase is complete, so that it hears so once.
+    bool Announced(std::string_view transactionID) const;
+    void RememberAnnouncement(std::string_view transactionID);
+    /// Once the store has been told.
+    void RememberFinished(std::string_view transactionID);
 
     ProfilePlayer();
 
@@ -82,7 +88,13 @@ private:
     MaskedCount<STARS_KEY> m_stars;
     MaskedCount<COINS_KEY> m_coins;
     MaskedCount<LEVELS_COMPLETED_KEY> m_levelsCompleted;
+    bool Finished(std::string_view transactionID) const;
+
+    /// Not yet finished with the store, and those of them that were announced.
     std::vector<std::string> m_deliveredPurchases;
+    std::vector<std::string> m_announcedPurchases;
+    /// The last that were finished, the newest last.
+    std::vector<std::string> m_finishedPurchases;
 };
 
 } // namespace foundation

@@ -34,8 +34,8 @@ const Sprite* FindWorldIcon(const std::string& name) {
 } // namespace
 
 int WorldPrice(int catalogPrice) {
-    const float multiplier =
-        Config::instance().GetAmount("general.worldPriceMultiplier", 1.0f, Config::MULTIPLIER_CEILING);
+    const float multiplier = Config::instance().GetAmount("general.worldPriceMultiplier", 1.0f,
+                                                          Config::MULTIPLIER_CEILING, Config::PRICE_MULTIPLIER_FLOOR);
     return Utils::RoundToNearest(RoundToInt(multiplier * static_cast<float>(catalogPrice)), 10);
 }
 

@@ -18,8 +18,8 @@ public:
     /// could not keep before it ended. For after `OnInitialized`, once the game can deliver goods.
     virtual void DeliverPending() = 0;
     /// Finishes a purchase, and consumes a consumable, once its goods are safely kept. Until then the store offers
-    /// it again at every start.
-    virtual void Acknowledge(const Product& product) = 0;
+    /// it again at every start. False when the store could not be told: it then offers the purchase again.
+    virtual bool Acknowledge(const Product& product) = 0;
 
     engine::Event<const ProductCollection&> OnInitialized;
     engine::Event<const Product&> OnPurchased;

@@ -38,7 +38,7 @@ void SandboxBilling::Initialize(const std::vector<ProductDefinition>& catalog) {
         product.availableToPurchase = true;
         m_listings[definition.id] = {listing->at("title"), listing->at("icon")};
     }
-    m_ledger = std::make_unique<PurchaseLedger>(runtime().dataFolder() / LEDGER_FILE_NAME);
+    m_ledger = std::make_unique<PurchaseLedger>(runtime().dataFolder() / LEDGER_FILE_NAME, Shared<FileOperations>());
     OnInitialized.Raise(m_products);
 }
 
@@ -58,12 +58,14 @@ void SandboxBilling::DeliverPending() {
     }
 }
 
-void SandboxBilling::Acknowledge(const Product& product) {
+bool SandboxBilling::Acknowledge(const Product& product) {
     try {
         m_ledger->Remove(product.transactionID);
+        return true;
     } catch (const std::exception& error) {
         // Offered again at the next start, where the game knows it as delivered.
         Log::Warning("Could not finish the purchase of '{}': {}", product.id(), error.what());
+        return false;
     }
 }
 

@@ -20,7 +20,7 @@ public:
     void Initialize(const std::vector<ProductDefinition>& catalog) override;
     void Purchase(const Product& product) override;
     void DeliverPending() override;
-    void Acknowledge(const Product& product) override;
+    bool Acknowledge(const Product& product) override;
 
     static constexpr std::string_view LEDGER_FILE_NAME = "purchases.pending";
 

@@ -1,8 +1,9 @@
 #include "platform/server/EventLog.h"
 
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform {
 
@@ -46,10 +47,10 @@ void EventLog::Append(const Json& events) {
         throw std::length_error("the events are too many to keep");
     const std::scoped_lock lock(m_mutex);
     fs::create_directories(m_file.parent_path());
-    if (fs::exists(m_file) && fs::file_size(m_file) + lines.size() > MAX_FILE_SIZE)
-        fs::rename(m_file, m_file.string() + ".old");
-    if (!(std::ofstream(m_file, std::ios::app) << lines << std::flush))
-        throw std::runtime_error("cannot write to '" + m_file.string() + "'");
+    if (fs::exists(m_file) && fs::file_size(m_file) + lines.size() > MAX_FILE_SIZE &&
+        m_operations.Rename(m_file, m_file.string() + ".old") != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot put '" + m_file.string() + "' aside");
+    AppendLines(m_file, lines, {.durability = Durability::CACHED, .access = FileAccess::OWNER_ONLY}, m_operations);
 }
 
 } // namespace platform

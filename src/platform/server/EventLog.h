@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <mutex>
@@ -8,19 +9,22 @@
 namespace platform {
 
 /// Keeps analytics events in a file, one JSON line each, without their receipts. A full file becomes "<name>.old",
-/// replacing the one before. It may be used from any thread.
+/// replacing the one before. It may be used from any thread, if `operations` may.
 class EventLog {
 public:
     static constexpr std::uintmax_t MAX_FILE_SIZE = 4 << 20;
 
-    explicit EventLog(std::filesystem::path file) : m_file(std::move(file)) {}
+    explicit EventLog(std::filesystem::path file, engine::FileOperations& operations = engine::SystemFileOperations())
+        : m_file(std::move(file)), m_operations(operations) {}
 
     /// Throws std::invalid_argument, and writes nothing, unless `events` is an array of objects with an "eventName";
-    /// std::length_error if their lines would not fit in one file.
+    /// std::length_error if their lines would not fit in one file. A batch is kept whole or, when the file cannot take
+    /// it, not at all, so that the sender may try it again.
     void Append(const engine::Json& events);
 
 private:
     std::filesystem::path m_file;
+    engine::FileOperations& m_operations;
     std::mutex m_mutex;
 };
 

@@ -104,11 +104,17 @@ bool AnswerWithFile(Response& response, const fs::path& path, const std::string&
     return true;
 }
 
+FileOperations& FilesOf(const Server::Options& options) {
+    return options.files ? *options.files : SystemFileOperations();
+}
+
 } // namespace
 
 Server::Server(const Clock& clock, Options options)
-    : m_clock(clock), m_options(std::move(options)), m_events(m_options.dataFolder / "analytics.jsonl"),
-      m_attributionEvents(m_options.dataFolder / "attribution.jsonl"), m_http(std::make_unique<GuardedHttpServer>()) {
+    : m_clock(clock), m_options(std::move(options)),
+      m_events(m_options.dataFolder / "analytics.jsonl", FilesOf(m_options)),
+      m_attributionEvents(m_options.dataFolder / "attribution.jsonl", FilesOf(m_options)),
+      m_http(std::make_unique<GuardedHttpServer>()) {
     AddRoutes();
     Listen();
 }

@@ -34,6 +34,8 @@ public:
         std::string host = "127.0.0.1";
         /// 0 takes a free one.
         int port = 0;
+        /// How the logs are written; null for the system's own calls.
+        engine::FileOperations* files = nullptr;
     };
 
     /// Throws if it cannot listen there.

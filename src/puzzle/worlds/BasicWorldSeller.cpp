@@ -7,12 +7,17 @@
 namespace puzzle {
 
 std::optional<std::string> BasicWorldSeller::UnlockWorldSoldAs(std::string_view productID) {
-    LevelManager& levels = LevelManager::instance();
-    const auto& worlds = levels.GetWorlds(LevelManager::Mode::BASIC);
+    const auto worldID = WorldSoldAs(productID);
+    if (worldID)
+        LevelManager::instance().UnlockWorld(LevelManager::Mode::BASIC, *worldID);
+    return worldID;
+}
+
+std::optional<std::string> BasicWorldSeller::WorldSoldAs(std::string_view productID) const {
+    const auto& worlds = LevelManager::instance().GetWorlds(LevelManager::Mode::BASIC);
     const auto world = std::ranges::find(worlds, productID, &WorldProperties::productID);
     if (productID.empty() || world == worlds.end())
         return std::nullopt;
-    levels.UnlockWorld(LevelManager::Mode::BASIC, world->id);
     return world->id;
 }
 

@@ -8,6 +8,7 @@ namespace puzzle {
 class BasicWorldSeller final : public services::WorldSeller {
 public:
     std::optional<std::string> UnlockWorldSoldAs(std::string_view productID) override;
+    std::optional<std::string> WorldSoldAs(std::string_view productID) const override;
 };
 
 } // namespace puzzle

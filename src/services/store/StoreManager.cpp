@@ -55,7 +55,7 @@ void StoreManager::Init() {
            [this](const Product& product, PurchaseFailure why) { FailPurchase(product, why); });
     Listen(Profile::events().OnPostSave, [this](bool saved) {
         if (saved)
-            AcknowledgeSaved();
+            CompleteSaved();
     });
     // What an earlier run could not keep is delivered once everything that applies purchases is ready.
     Listen(InitializationManager::events().OnManagersInitialized, [] { Shared<BillingService>().DeliverPending(); });
@@ -100,7 +100,10 @@ void StoreManager::ProcessPurchase(const Product& product) {
     ProfilePlayer& player = Profile::instance().player();
     // One that the store offers again may have been saved by a run that ended before it could say so.
     if (player.Delivered(product.transactionID)) {
-        Shared<BillingService>().Acknowledge(product);
+        if (player.Announced(product.transactionID))
+            AcknowledgeOne(product);
+        else if (Announce(product))
+            Profile::instance().Save();
         FinishPurchase(true, product);
         return;
     }
@@ -145,13 +148,50 @@ void StoreManager::FinishPurchase(bool success, const Product&) {
     }
 }
 
-void StoreManager::AcknowledgeSaved() {
+bool StoreManager::Announce(const Product& product) {
+    ProfilePlayer& player = Profile::instance().player();
+    if (player.Announced(product.transactionID))
+        return false;
+    for (IPurchaseHandler* handler : object().scene().root().GetComponentsInChildren<IPurchaseHandler>())
+        Log::CatchErrors("Could not report a purchase", [&] { handler->Report(product); });
+    // A listener that fails must not keep the purchase from being finished.
+    Log::CatchErrors("Could not announce a purchase", [&] { events().OnPurchaseComplete.Raise(true, product); });
+    // Noted only now, so that no save holds the note without what the listeners changed.
+    player.RememberAnnouncement(product.transactionID);
+    m_announced.push_back(product);
+    return true;
+}
+
+void StoreManager::CompleteSaved() {
+    // Listeners that save while they hear of purchases come back here. Their saves keep only some of the
+    // announcements, and the store is told of none until one save keeps them all.
+    if (m_announcing)
+        return;
+    // What the last save kept may be finished, and what it kept the goods of may be announced.
+    for (const Product& product : std::exchange(m_announced, {}))
+        AcknowledgeOne(product);
+    bool announced = false;
+    m_announcing = true;
     for (const Product& product : std::exchange(m_unsaved, {})) {
-        Shared<BillingService>().Acknowledge(product);
-        events().OnPurchaseComplete.Raise(true, product);
+        if (Announce(product))
+            announced = true;
+        else
+            AcknowledgeOne(product);
     }
+    m_announcing = false;
     if (std::exchange(m_thankOnceSaved, false))
         PopupManager::instance().Show(FEEDBACK_POPUP);
+    // The save that keeps the announcements comes back here and finishes those purchases; a failed one leaves them
+    // to the next save that succeeds.
+    if (announced)
+        Profile::instance().Save();
+}
+
+void StoreManager::AcknowledgeOne(const Product& product) {
+    // Kept as finished with the next save. One that the store was not told of is offered again at the next start,
+    // where it is known as delivered and announced.
+    if (Shared<BillingService>().Acknowledge(product))
+        Profile::instance().player().RememberFinished(product.transactionID);
 }
 
 } // namespace services

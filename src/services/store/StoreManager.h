@@ -14,8 +14,10 @@ class Text;
 namespace services {
 
 /// The game's side of the store: registers the catalogue, starts purchases and has the completed ones applied. A
-/// purchase is finished with the store, and reported to the player as complete, only once the profile holding its
-/// goods is saved; until then the store keeps it pending, and offers it again at the next start.
+/// purchase is reported as complete only once the profile holding its goods is saved, and then finished with the
+/// store once the profile is saved again with what the completion changed; until then the store keeps it pending,
+/// and offers it again at the next start. Each purchase is applied once and announced once, across any number of
+/// starts.
 class StoreManager : public foundation::Manager<StoreManager> {
 public:
     /// A second base for the components that apply completed purchases, anywhere in the scene. The store saves what
@@ -24,11 +26,14 @@ public:
     public:
         virtual ~IPurchaseHandler() = default;
         virtual void Apply(const platform::Product& product) = 0;
+        /// Once its goods are saved, before `OnPurchaseComplete`; also for a purchase applied by an earlier run.
+        virtual void Report(const platform::Product&) {}
     };
 
     struct Events {
         engine::Event<const platform::ProductCollection&> OnProductsInitialized;
-        /// With whether it succeeded; a success once its goods are saved, which may be long after it was bought.
+        /// With whether it succeeded; a success once its goods are saved, which may be long after it was bought, even
+        /// at a later start. What a listener changes is saved before the purchase is finished with the store.
         engine::Event<bool, const platform::Product&> OnPurchaseComplete;
     };
     static Events& events() { return engine::Shared<Events>(); }
@@ -70,12 +75,19 @@ private:
     void ProcessPurchase(const platform::Product& product);
     void FailPurchase(const platform::Product& product, platform::PurchaseFailure failure);
     void FinishPurchase(bool success, const platform::Product& product);
-    /// Tells the store of the purchases that the last save has kept.
-    void AcknowledgeSaved();
+    /// Announces the purchases whose goods the last save has kept, and finishes with the store those whose
+    /// announcement it kept.
+    void CompleteSaved();
+    /// Tells the rest of the game, unless it was told before. False if it was.
+    bool Announce(const platform::Product& product);
+    void AcknowledgeOne(const platform::Product& product);
 
     std::optional<platform::ProductCollection> m_products;
     PurchaseCallback m_onFinished;
     std::vector<platform::Product> m_unsaved;
+    /// Announced, and waiting for a save that keeps what their announcement changed.
+    std::vector<platform::Product> m_announced;
+    bool m_announcing = false;
     bool m_thankOnceSaved = false;
     bool m_thankOnTheMap = false;
 };

@@ -53,19 +53,25 @@ Json DescribePurchase(const Product& product, const Goods& received) {
     return parameters;
 }
 
-/// Gives the player the payout, and says what that was.
-Goods Deliver(const Product& product, const Payout& payout) {
+enum class Delivery { GIVE, ONLY_DESCRIBE };
+
+/// Gives the player the payout, and says what that was. Only saying it serves a purchase given by an earlier run.
+Goods Deliver(const Product& product, const Payout& payout, Delivery delivery) {
     using enum Payout::Type;
     ProfilePlayer& player = Profile::instance().player();
+    const bool give = delivery == Delivery::GIVE;
 
     if (payout.Is(CURRENCY, "coins")) {
         const int coins = ToCoins(payout.quantity);
-        player.AddCoins(coins);
+        if (give)
+            player.AddCoins(coins);
         return Goods::Coins(coins);
     }
     if (payout.Is(ITEM, "removeAds")) {
-        player.adsRemoved = true;
-        AdvertisingManager::instance().RefreshAdsEnabled();
+        if (give) {
+            player.adsRemoved = true;
+            AdvertisingManager::instance().RefreshAdsEnabled();
+        }
         return Goods::Item(payout.subType, payout.subType);
     }
     // The VIP manager records these two when it hears of the purchase.
@@ -73,7 +79,7 @@ Goods Deliver(const Product& product, const Payout& payout) {
         return Goods::Item(payout.subType, payout.subType);
 
     if (WorldSeller* seller = FindShared<WorldSeller>(); seller && payout.Is(ITEM, "world-basic")) {
-        if (const auto worldID = seller->UnlockWorldSoldAs(product.id()))
+        if (const auto worldID = give ? seller->UnlockWorldSoldAs(product.id()) : seller->WorldSoldAs(product.id()))
             return Goods::Item("worldUnlocked", *worldID);
     }
     return {};
@@ -81,23 +87,23 @@ Goods Deliver(const Product& product, const Payout& payout) {
 
 } // namespace
 
-void StorePurchaseHandler::OnCreated() {
-    Listen(StoreManager::events().OnPurchaseComplete, [this](bool success, const Product& product) {
-        if (success)
-            SendReports(product);
-    });
-}
-
 void StorePurchaseHandler::Apply(const Product& product) {
     for (const Payout& payout : product.definition.payouts) {
-        if (const Goods received = Deliver(product, payout); !received.empty())
+        if (const Goods received = Deliver(product, payout, Delivery::GIVE); !received.empty())
             m_unsaved.push_back({product.transactionID, DescribePurchase(product, received)});
     }
 }
 
-void StorePurchaseHandler::SendReports(const Product& saved) {
-    const auto ofSaved = [&](const Report& report) { return report.transactionID == saved.transactionID; };
-    for (Report& report : m_unsaved) {
+void StorePurchaseHandler::Report(const Product& saved) {
+    const auto ofSaved = [&](const Unsent& report) { return report.transactionID == saved.transactionID; };
+    if (std::ranges::none_of(m_unsaved, ofSaved)) {
+        // Given by a run that ended before it could report it: described as the goods stand now.
+        for (const Payout& payout : saved.definition.payouts) {
+            if (const Goods received = Deliver(saved, payout, Delivery::ONLY_DESCRIBE); !received.empty())
+                m_unsaved.push_back({saved.transactionID, DescribePurchase(saved, received)});
+        }
+    }
+    for (Unsent& report : m_unsaved) {
         if (ofSaved(report))
             AnalyticsManager::instance().ReportEvent("transaction", std::move(report.parameters));
     }

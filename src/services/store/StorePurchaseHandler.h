@@ -11,19 +11,17 @@ namespace services {
 /// purchase whose goods a restart lost is delivered again at a later start, and is then reported only there.
 class StorePurchaseHandler : public engine::Component, public StoreManager::IPurchaseHandler {
 public:
-    void OnCreated() override;
     void Apply(const platform::Product& product) override;
+    void Report(const platform::Product& saved) override;
 
 private:
-    struct Report {
+    struct Unsent {
         std::string transactionID;
         /// As they stood when the goods were given.
         engine::Json parameters;
     };
 
-    void SendReports(const platform::Product& saved);
-
-    std::vector<Report> m_unsaved;
+    std::vector<Unsent> m_unsaved;
 };
 
 } // namespace services

@@ -57,7 +57,14 @@ bool VIPManager::HandleSalePoint() {
     return true;
 }
 
-void VIPManager::Apply(const platform::Product& product) {
+void VIPManager::OnEnabled() {
+    ListenWhileEnabled(StoreManager::events().OnPurchaseComplete,
+                       [this](bool success, const platform::Product& product) { RecordPurchase(success, product); });
+}
+
+void VIPManager::RecordPurchase(bool success, const platform::Product& product) {
+    if (!success)
+        return;
     if (product.id() == VIP_PRODUCT_ID) {
         subscription().subscribed = true;
         subscription().nextBonus = std::max(subscription().nextBonus, runtime().clock().now());
@@ -66,6 +73,7 @@ void VIPManager::Apply(const platform::Product& product) {
     } else {
         return;
     }
+    Profile::instance().Save();
     AdvertisingManager::instance().RefreshAdsEnabled();
 }
 

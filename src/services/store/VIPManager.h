@@ -7,7 +7,7 @@
 namespace services {
 
 /// Records VIP membership and full access, pays the members' daily coins and times the offers made to everyone else.
-class VIPManager : public foundation::Manager<VIPManager>, public StoreManager::IPurchaseHandler {
+class VIPManager : public foundation::Manager<VIPManager> {
 public:
     static constexpr std::string_view VIP_PRODUCT_ID = "vip";
     static constexpr std::string_view FULL_ACCESS_PRODUCT_ID = "fullAccess";
@@ -17,14 +17,16 @@ public:
     static int dailyCoinReward();
 
     void Init() override { SetInitialized(); }
+    void OnEnabled() override;
 
     /// Pays a subscriber's bonus if it is due.
     bool HandleCoinsBonus();
     /// Whether to offer membership now. A true answer books the next time.
     bool HandleSalePoint();
 
-    /// Records a membership or full access, so that it is saved with the purchase.
-    void Apply(const platform::Product& product) override;
+private:
+    /// Records a membership or full access. The store finishes the purchase only once that is saved.
+    void RecordPurchase(bool success, const platform::Product& product);
 };
 
 } // namespace services

@@ -13,6 +13,8 @@ public:
 
     /// Unlocks the first basic world that is sold as that product, whatever the current mode, and gives its id.
     virtual std::optional<std::string> UnlockWorldSoldAs(std::string_view productID) = 0;
+    /// The id of that world, unlocking nothing.
+    virtual std::optional<std::string> WorldSoldAs(std::string_view productID) const = 0;
 };
 
 } // namespace services

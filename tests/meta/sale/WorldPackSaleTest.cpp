@@ -97,10 +97,8 @@ TEST(WorldPackSale, EndsWhenOneOfItsWorldsOpensOtherwise) {
 
 TEST(WorldPackSale, ThereIsNoneOnBadTerms) {
     support::ExpectWarning("unknown world 'gone'");
-    support::ExpectWarning("'worldPackSale.discount' of -5");
     const support::GameSetup setups[] = {
         WithSales({{"worldPackSale.discount", 0}}),
-        WithSales({{"worldPackSale.discount", -5}}, StoredSale()),
         WithSales({{"worldPackSale.unlockStarThreshold", 7}}),
         WithSales(Json::object(), StoredSale("gone")),
         // Enough stars to have opened every world.
@@ -112,6 +110,12 @@ TEST(WorldPackSale, ThereIsNoneOnBadTerms) {
         EXPECT_FALSE(game.Find("WorldPackSale")) << setup.config;
         EXPECT_FALSE(Sale().Purchase()) << setup.config;
     }
+}
+
+TEST(WorldPackSale, ARefusedDiscountGivesWayToTheGamesOwn) {
+    support::ExpectWarning("'worldPackSale.discount' of -5 is not between 0 and 100; 60 is used instead");
+    MapGame game(WithSales({{"worldPackSale.discount", -5}}, StoredSale()));
+    EXPECT_TRUE(game.Find("WorldPackSale"));
 }
 
 } // namespace
