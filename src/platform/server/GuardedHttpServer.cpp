@@ -117,7 +117,7 @@ bool GuardedHttpServer::process_and_close_socket(int socket) {
     try {
         connection.thread = std::thread([this, &connection] { Serve(connection); });
     } catch (const std::system_error& error) {
-        Log::Warning("The server could not take a connection: {}", error.what());
+        engine::Log::Warning("The server could not take a connection: {}", error.what());
         ::close(socket);
         m_connections.pop_back();
         return false;
@@ -151,7 +151,7 @@ void GuardedHttpServer::Serve(Connection& connection) {
         process_request(stream, true, closed, nullptr);
         stream.Linger();
     } catch (const std::exception& error) {
-        Log::Warning("The server could not answer a request: {}", error.what());
+        engine::Log::Warning("The server could not answer a request: {}", error.what());
     }
     const std::scoped_lock lock(m_mutex);
     ::close(connection.socket);
