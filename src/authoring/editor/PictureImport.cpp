@@ -1,7 +1,6 @@
 #include "authoring/editor/PictureImport.h"
 
 #include "authoring/editor/DataFolder.h"
-#include "authoring/generators/FileSet.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
 #include "foundation/strings/StringManager.h"
@@ -61,9 +60,9 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ignored);
 }
 
-Bytes MakeThumbnail(std::string_view png) {
+Bytes MakeThumbnail(std::string_view png, std::stop_token stop) {
     const auto shrink = [&] { return EncodePng(Resample(DecodeImage(png), Vec2i(THUMBNAIL_SIZE))); };
-    return Convert(OrFail("editor-error-conversion", shrink), THUMBNAIL_IMAGE_COMPRESSION_QUALITY);
+    return Convert(OrFail("editor-error-conversion", shrink), THUMBNAIL_IMAGE_COMPRESSION_QUALITY, std::move(stop));
 }
 
 } // namespace
@@ -80,7 +79,7 @@ std::optional<fs::path> SelectImage() {
     return chosen;
 }
 
-Bytes Convert(std::string_view png, int quality) {
+Bytes Convert(std::string_view png, int quality, std::stop_token stop) {
     return OrFail("editor-error-conversion", [&]() -> Bytes {
         // The converter reads meaning into brackets, colons and more in a name, so it sees only names of ours.
         const TemporaryFolder folder;
@@ -90,11 +89,16 @@ Bytes Convert(std::string_view png, int quality) {
         const ProgramResult result = OrFail("editor-error-no-converter", [&] {
             return RunProgram({"convert", input, "-quality", std::to_string(quality), "-define", "webp:method=6",
                                "-define", "webp:image-hint=photo", "-define", "webp:auto-filter=true", output},
-                              conversionTimeLimit);
+                              conversionTimeLimit, stop);
         });
         if (result.timedOut) {
             Log::Warning("Conversion failed: the converter was stopped after {} s", conversionTimeLimit.count());
             throw Error(Localize("editor-error-too-slow", conversionTimeLimit.count()));
+        }
+        if (stop.stop_requested()) {
+            // Nobody waits for the outcome.
+            Log::Info("The conversion was given up");
+            throw Error("");
         }
         if (!result.succeeded())
             throw std::runtime_error(result.errors);
@@ -105,28 +109,57 @@ Bytes Convert(std::string_view png, int quality) {
     });
 }
 
-void ImportImage(const fs::path& source, const WorldProperties& world, const std::string& name, int quality) {
-    const fs::path destination = DataFolder::instance().GetSourceFolder(world) / (name + ".bytes");
-    if (IsSameFile(source, destination))
-        return;
-    const Bytes webp = Convert(ReadPng(source), quality);
-    OrFail("editor-error-unwritable", [&] { WriteFileAtomically(destination, webp); });
-    Log::Info("Imported image: {} -> {}", source.string(), destination.string());
+Import::Import(Work work, Write write) : m_write(std::move(write)) {
+    std::packaged_task<FileSet(std::stop_token)> task(std::move(work));
+    m_files = task.get_future();
+    m_thread = std::jthread(std::move(task));
 }
 
-std::string ImportWeeklyImage(const fs::path& source, const WorldProperties& world) {
+bool Import::done() const {
+    return m_files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Import::Finish() {
+    m_write(m_files.get());
+}
+
+std::unique_ptr<Import> StartImport(const fs::path& source, const WorldProperties& world, const std::string& name,
+                                    int quality) {
+    const fs::path folder = DataFolder::instance().GetSourceFolder(world);
+    const std::string file = name + ".bytes";
+    if (IsSameFile(source, folder / file))
+        return nullptr;
+    return std::make_unique<Import>(
+        [=](std::stop_token stop) {
+            return FileSet{{file, Convert(ReadPng(source), quality, std::move(stop))}};
+        },
+        [=](const FileSet& files) {
+            OrFail("editor-error-unwritable", [&] { WriteFileAtomically(folder / file, files.at(file)); });
+            Log::Info("Imported image: {} -> {}", source.string(), (folder / file).string());
+        });
+}
+
+std::string GetWeeklyImagePath(const WorldProperties& world) {
+    return fmt::format("{}/{}", world.sourcePath, WeeklyBoard::PICTURE_NAME);
+}
+
+std::unique_ptr<Import> StartWeeklyImport(const fs::path& source, const WorldProperties& world) {
     const fs::path folder = DataFolder::instance().GetSourceFolder(world);
     const std::string large = fmt::format("{}.bytes", WeeklyBoard::PICTURE_NAME);
     const std::string thumbnail = world.weeklyPuzzle.value().GetThumbnailName() + ".bytes";
-    std::string imported = fmt::format("{}/{}", world.sourcePath, WeeklyBoard::PICTURE_NAME);
     if (IsSameFile(source, folder / large))
-        return imported;
-    const Bytes png = ReadPng(source);
-    const FileSet files{{large, Convert(png, LARGE_IMAGE_COMPRESSION_QUALITY)}, {thumbnail, MakeThumbnail(png)}};
-    OrFail("editor-error-unwritable", [&] { ReplaceFiles(folder, files); });
-    Log::Info("Copied image: {} -> {}", source.string(), (folder / large).string());
-    Log::Info("Thumbnail saved to '{}'", (folder / thumbnail).string());
-    return imported;
+        return nullptr;
+    return std::make_unique<Import>(
+        [=](const std::stop_token& stop) {
+            const Bytes png = ReadPng(source);
+            return FileSet{{large, Convert(png, LARGE_IMAGE_COMPRESSION_QUALITY, stop)},
+                           {thumbnail, MakeThumbnail(png, stop)}};
+        },
+        [=](const FileSet& files) {
+            OrFail("editor-error-unwritable", [&] { ReplaceFiles(folder, files); });
+            Log::Info("Copied image: {} -> {}", source.string(), (folder / large).string());
+            Log::Info("Thumbnail saved to '{}'", (folder / thumbnail).string());
+        });
 }
 
 } // namespace authoring::PictureImport
