@@ -21,16 +21,36 @@ namespace {
 
 constexpr const char* FOLDER_PREFERENCE = "EditorImagePath";
 
-/// Runs one step of an import. Its error goes to the log, and the author gets the text `textID`.
+/// Why an import failed, by the id of the text that tells the author, and the numbers that the text takes. It is put
+/// into words by `Explained`, on the frame loop: the texts may not be read on the converting thread.
+struct Refusal {
+    std::string textID;
+    std::vector<long long> numbers = {};
+};
+
+/// Runs what may be refused, and turns a refusal into an `Error`.
+template <typename Step>
+auto Explained(Step step) {
+    try {
+        return step();
+    } catch (const Refusal& refusal) {
+        const std::vector<long long>& numbers = refusal.numbers;
+        switch (numbers.size()) {
+        case 0: throw Error(Localize(refusal.textID));
+        case 1: throw Error(Localize(refusal.textID, numbers[0]));
+        default: throw Error(Localize(refusal.textID, numbers.at(0), numbers.at(1), numbers.at(2)));
+        }
+    }
+}
+
+/// Runs one step of an import. Its error goes to the log, and the author is told `textID`.
 template <typename Step>
 auto OrFail(std::string_view textID, Step step) {
     try {
         return step();
-    } catch (const Error&) {
-        throw;
     } catch (const std::exception& error) {
         Log::Warning("Conversion failed: {}", error.what());
-        throw Error(Localize(textID));
+        throw Refusal{std::string(textID)};
     }
 }
 
@@ -39,7 +59,7 @@ Bytes ReadPng(const fs::path& file) {
     std::error_code error;
     if (const fs::file_status status = fs::status(file, error); fs::exists(status) && !fs::is_regular_file(status)) {
         Log::Warning("Conversion failed: '{}' is not a regular file", file.string());
-        throw Error(Localize("editor-error-not-a-file"));
+        throw Refusal{"editor-error-not-a-file"};
     }
     Bytes data = OrFail("editor-error-unreadable", [&] { return ReadFile(file, MAX_IMPORT_FILE_SIZE); });
     // The converter goes by a file's content, and some of the formats it knows are scripts.
@@ -50,7 +70,7 @@ Bytes ReadPng(const fs::path& file) {
     const Vec2i size = OrFail("editor-error-conversion", [&] { return ReadImageSize(data); });
     if (std::max(size.x, size.y) > MAX_IMPORT_SIDE) {
         Log::Warning("Conversion failed: '{}' is {} x {} pixels", file.string(), size.x, size.y);
-        throw Error(Localize("editor-error-too-large", size.x, size.y, MAX_IMPORT_SIDE));
+        throw Refusal{"editor-error-too-large", {size.x, size.y, MAX_IMPORT_SIDE}};
     }
     return data;
 }
@@ -60,26 +80,8 @@ bool IsSameFile(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ignored);
 }
 
-Bytes MakeThumbnail(std::string_view png, std::stop_token stop) {
-    const auto shrink = [&] { return EncodePng(Resample(DecodeImage(png), Vec2i(THUMBNAIL_SIZE))); };
-    return Convert(OrFail("editor-error-conversion", shrink), THUMBNAIL_IMAGE_COMPRESSION_QUALITY, std::move(stop));
-}
-
-} // namespace
-
-std::optional<fs::path> SelectImage() {
-    auto& preferences = Shared<Preferences>();
-    if (!preferences.GetString(FOLDER_PREFERENCE))
-        preferences.SetString(FOLDER_PREFERENCE, DataFolder::instance().root);
-    const FileDialog::Request request{Localize("editor-select-image"), *preferences.GetString(FOLDER_PREFERENCE),
-                                      Localize("editor-image-files"), "png"};
-    auto chosen = OrFail("editor-error-no-dialog", [&] { return Shared<FileDialog>().ChooseFile(request); });
-    if (chosen)
-        preferences.SetString(FOLDER_PREFERENCE, fs::absolute(*chosen).parent_path());
-    return chosen;
-}
-
-Bytes Convert(std::string_view png, int quality, std::stop_token stop) {
+/// Throws `Refusal`.
+Bytes ConvertPng(std::string_view png, int quality, const std::stop_token& stop) {
     return OrFail("editor-error-conversion", [&]() -> Bytes {
         // The converter reads meaning into brackets, colons and more in a name, so it sees only names of ours.
         const TemporaryFolder folder;
@@ -93,12 +95,12 @@ Bytes Convert(std::string_view png, int quality, std::stop_token stop) {
         });
         if (result.timedOut) {
             Log::Warning("Conversion failed: the converter was stopped after {} s", conversionTimeLimit.count());
-            throw Error(Localize("editor-error-too-slow", conversionTimeLimit.count()));
+            throw Refusal{"editor-error-too-slow", {conversionTimeLimit.count()}};
         }
         if (stop.stop_requested()) {
             // Nobody waits for the outcome.
             Log::Info("The conversion was given up");
-            throw Error("");
+            throw Refusal{"editor-error-conversion"};
         }
         if (!result.succeeded())
             throw std::runtime_error(result.errors);
@@ -107,6 +109,30 @@ Bytes Convert(std::string_view png, int quality, std::stop_token stop) {
         DecodeImage(webp);
         return webp;
     });
+}
+
+Bytes MakeThumbnail(std::string_view png, const std::stop_token& stop) {
+    const auto shrink = [&] { return EncodePng(Resample(DecodeImage(png), Vec2i(THUMBNAIL_SIZE))); };
+    return ConvertPng(OrFail("editor-error-conversion", shrink), THUMBNAIL_IMAGE_COMPRESSION_QUALITY, stop);
+}
+
+} // namespace
+
+std::optional<fs::path> SelectImage() {
+    auto& preferences = Shared<Preferences>();
+    if (!preferences.GetString(FOLDER_PREFERENCE))
+        preferences.SetString(FOLDER_PREFERENCE, DataFolder::instance().root);
+    const FileDialog::Request request{Localize("editor-select-image"), *preferences.GetString(FOLDER_PREFERENCE),
+                                      Localize("editor-image-files"), "png"};
+    auto chosen = Explained(
+        [&] { return OrFail("editor-error-no-dialog", [&] { return Shared<FileDialog>().ChooseFile(request); }); });
+    if (chosen)
+        preferences.SetString(FOLDER_PREFERENCE, fs::absolute(*chosen).parent_path());
+    return chosen;
+}
+
+Bytes Convert(std::string_view png, int quality, std::stop_token stop) {
+    return Explained([&] { return ConvertPng(png, quality, std::move(stop)); });
 }
 
 Import::Import(Work work, Write write) : m_write(std::move(write)) {
@@ -120,7 +146,7 @@ bool Import::done() const {
 }
 
 void Import::Finish() {
-    m_write(m_files.get());
+    Explained([&] { m_write(m_files.get()); });
 }
 
 std::unique_ptr<Import> StartImport(const fs::path& source, const WorldProperties& world, const std::string& name,
@@ -130,8 +156,8 @@ std::unique_ptr<Import> StartImport(const fs::path& source, const WorldPropertie
     if (IsSameFile(source, folder / file))
         return nullptr;
     return std::make_unique<Import>(
-        [=](std::stop_token stop) {
-            return FileSet{{file, Convert(ReadPng(source), quality, std::move(stop))}};
+        [=](const std::stop_token& stop) {
+            return FileSet{{file, ConvertPng(ReadPng(source), quality, stop)}};
         },
         [=](const FileSet& files) {
             OrFail("editor-error-unwritable", [&] { WriteFileAtomically(folder / file, files.at(file)); });
@@ -152,7 +178,7 @@ std::unique_ptr<Import> StartWeeklyImport(const fs::path& source, const WorldPro
     return std::make_unique<Import>(
         [=](const std::stop_token& stop) {
             const Bytes png = ReadPng(source);
-            return FileSet{{large, Convert(png, LARGE_IMAGE_COMPRESSION_QUALITY, stop)},
+            return FileSet{{large, ConvertPng(png, LARGE_IMAGE_COMPRESSION_QUALITY, stop)},
                            {thumbnail, MakeThumbnail(png, stop)}};
         },
         [=](const FileSet& files) {
