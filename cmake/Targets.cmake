@@ -37,3 +37,23 @@ function(lumbrix_program name folder)
     set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# lumbrix_check_headers(<name> <libraries>...): with LUMBRIX_CHECK_HEADERS, compiles each header below the current
+# folder on its own, twice over, so that one that needs an include it does not make, or has no include guard, fails
+# the build. The sources are compiled on their own whenever the build is not a unity build.
+function(lumbrix_check_headers name)
+    if(NOT LUMBRIX_CHECK_HEADERS)
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.h)
+    set(sources)
+    foreach(header IN LISTS headers)
+        set(source ${CMAKE_CURRENT_BINARY_DIR}/HeaderCheck/${header}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n#include \"${header}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    add_library(${name} OBJECT ${sources})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

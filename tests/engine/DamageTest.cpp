@@ -8,6 +8,8 @@
 #include "engine/text/Text.h"
 #include "support/stages/Stage.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 
 using namespace engine;

@@ -60,7 +60,7 @@ protected:
 TEST_F(Authoring, ALevelGoesFromAPictureIntoTheGame) {
     // The builder refuses a level with a blank piece.
     ChooseCheckeredPicture(ORANGE, 40);
-    Tap("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
     Tap("ButtonImageReset");
     const auto& picture = Get("ImageEditor").Require<authoring::ImageEditor>();
     Drag(CellPosition({4, 3}), CellPosition({4, 3}) + Vec2(10, -50));
@@ -154,7 +154,7 @@ TEST_F(Authoring, AWeekIsImportedCutAndOrderedAndThenPacked) {
     OpenPopup("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle");
     EXPECT_EQ(TextOf("WorldDropdown"), "2026 - Week 50 (Dec 7 - Dec 13)");
     ChooseCheckeredPicture(ORANGE, 10);
-    Tap("ButtonLoadImage");
+    TapAndConvert("ButtonLoadImage");
     EXPECT_TRUE(showsTheNewPicture());
     EXPECT_EQ(Get("Photo/Image").Require<RawImage>().texture()->size(), Vec2i(400)) << "the picture, not its thumbnail";
 

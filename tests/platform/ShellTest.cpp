@@ -11,12 +11,23 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
+#include <fstream>
 
 namespace platform {
 namespace {
 
 using namespace testing;
+
+/// Gone, or ended and waiting to be reaped by whoever adopted it.
+bool HasEnded(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    // The state follows the program's name, which is in brackets and may hold anything.
+    const std::size_t name = line.rfind(") ");
+    return name != std::string::npos && line.at(name + 2) == 'Z';
+}
 
 TEST(Programs, GetTheirArgumentsVerbatimAndReportHowTheyEnded) {
     const std::string hostile = "a b; echo $(id) `id` 'c' > d";
@@ -32,14 +43,16 @@ TEST(Programs, GetTheirArgumentsVerbatimAndReportHowTheyEnded) {
 }
 
 TEST(Programs, OneThatRunsOutOfTimeIsStoppedWithWhatItStarted) {
-    const TemporaryFolder folder;
-    const auto mark = folder / "mark";
-    const std::string script = fmt::format("(sleep 1; touch '{}') & sleep 30", mark.string());
-    const ProgramResult slow = RunProgram({"sh", "-c", script}, std::chrono::milliseconds(300));
+    const engine::TemporaryFolder folder;
+    const auto started = folder / "started";
+    const std::string script = fmt::format("sleep 600 & echo $! > '{}'; sleep 600", started.string());
+    const ProgramResult slow = RunProgram({"sh", "-c", script}, std::chrono::seconds(1));
     EXPECT_TRUE(slow.timedOut);
     EXPECT_FALSE(slow.succeeded());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_FALSE(std::filesystem::exists(mark)) << "the program's own child was stopped too";
+    ASSERT_TRUE(std::filesystem::exists(started));
+    const int child = std::stoi(engine::ReadFile(started));
+    EXPECT_TRUE(support::Eventually([&] { return HasEnded(child); }, std::chrono::seconds(10)))
+        << "the program's own child was stopped too";
 
     const ProgramResult quick = RunProgram({"sh", "-c", "echo done"}, std::chrono::seconds(30));
     EXPECT_FALSE(quick.timedOut);

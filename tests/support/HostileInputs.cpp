@@ -3,6 +3,11 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -150,36 +155,59 @@ void PutChunk(engine::Bytes& out, std::string_view type, std::string_view conten
                                                   static_cast<uInt>(typed.size()))));
 }
 
-} // namespace
-
-engine::Bytes MakeLargePng(int side) {
+/// A square PNG picture whose rows `fill` writes, each after its filter byte. `format` is the bit depth and colour
+/// type.
+engine::Bytes MakePng(int side, std::string_view format, std::size_t rowSize, int level, int strategy,
+                      const std::function<void(std::span<char>)>& fill) {
     engine::Bytes header;
     PutBigEndian(header, side);
     PutBigEndian(header, side);
-    header += "\x08\x06\x00\x00\x00"sv;
+    header += format;
+    header += "\x00\x00\x00"sv;
 
-    // Every row is its filter byte and transparent black.
-    const std::vector<char> row(1 + 4 * static_cast<std::size_t>(side));
+    std::vector<char> row(1 + rowSize);
+    std::vector<char> buffer(1 << 16);
+    engine::Bytes packed;
     z_stream stream{};
-    // Runs of one byte are all that it needs to find, quickly.
-    deflateInit2(&stream, 9, Z_DEFLATED, 15, 9, Z_RLE);
-    std::vector<char> packed(static_cast<std::size_t>(side) * row.size() / 256 + 4096);
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = static_cast<uInt>(packed.size());
+    deflateInit2(&stream, level, Z_DEFLATED, 15, 9, strategy);
     for (int y = 0; y < side; ++y) {
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        fill(std::span(row).subspan(1));
+        stream.next_in = reinterpret_cast<Bytef*>(row.data());
         stream.avail_in = static_cast<uInt>(row.size());
-        if (deflate(&stream, y + 1 == side ? Z_FINISH : Z_NO_FLUSH) == Z_STREAM_ERROR || stream.avail_in != 0)
-            throw std::runtime_error("cannot deflate");
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            if (deflate(&stream, flush) == Z_STREAM_ERROR)
+                throw std::runtime_error("cannot deflate");
+            packed.append(buffer.data(), buffer.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
     }
-    const std::size_t size = packed.size() - stream.avail_out;
     deflateEnd(&stream);
 
     engine::Bytes png = "\x89PNG\r\n\x1a\n";
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", std::string_view(packed.data(), size));
+    PutChunk(png, "IDAT", packed);
     PutChunk(png, "IEND", "");
     return png;
+}
+
+} // namespace
+
+engine::Bytes MakeLargePng(int side) {
+    // Every row is transparent black, and runs of one byte are all that the compressor needs to find, quickly.
+    return MakePng(side, "\x08\x06"sv, 4 * static_cast<std::size_t>(side), 9, Z_RLE, [](std::span<char>) {});
+}
+
+engine::Bytes MakeNoisyPng(int side) {
+    std::mt19937_64 random(side);
+    return MakePng(side, "\x10\x02"sv, 6 * static_cast<std::size_t>(side), 1, Z_DEFAULT_STRATEGY,
+                   [&](std::span<char> row) {
+                       for (std::size_t i = 0; i < row.size(); i += sizeof(std::uint64_t)) {
+                           const std::uint64_t value = random();
+                           std::memcpy(&row[i], &value, std::min(sizeof value, row.size() - i));
+                       }
+                   });
 }
 
 engine::Bytes MakeArchiveBomb() {

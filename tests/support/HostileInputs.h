@@ -43,5 +43,7 @@ engine::Bytes MakeOverlappingArchive(int entries);
 engine::Bytes MakeArchiveBomb();
 /// A sound PNG picture of one colour, some hundreds of kilobytes however large it is.
 engine::Bytes MakeLargePng(int side);
+/// A picture of noise in 16 bits a channel, which compresses least, as a photograph nearly does: some 100 MB at 4096.
+engine::Bytes MakeNoisyPng(int side);
 
 } // namespace support

@@ -4,6 +4,10 @@
 #include "engine/io/ImageCodec.h"
 #include "puzzle/worlds/LevelManager.h"
 
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
 namespace support {
 
 using namespace engine;
@@ -21,6 +25,21 @@ Vec2 TestEditor::CellPosition(Vec2i cell) const {
 void TestEditor::ChoosePicture(Color32 color, const std::string& name) {
     WriteFile(checkout / name, EncodePng(Bitmap(400, 400, color)));
     Choose(checkout / name);
+}
+
+void TestEditor::TapAndConvert(std::string_view button) {
+    Tap(button);
+    WaitForConversion();
+}
+
+void TestEditor::WaitForConversion() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    while (Find("ImportWorking")) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the conversion never ended");
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void TestEditor::ChooseCheckeredPicture(Color32 color, int square) {

@@ -32,6 +32,10 @@ public:
     void OpenLevel(foundation::GameMode mode, const std::string& worldID, int index);
     /// Taps a button, and waits for the popup that it opens.
     void OpenPopup(std::string_view button, std::string_view popup);
+    /// Runs frames until a picture's conversion, which takes real time, is done.
+    void WaitForConversion();
+    /// Taps a button that imports a picture, and waits for its conversion.
+    void TapAndConvert(std::string_view button);
     /// Taps a point along a slider's track.
     void Slide(std::string_view slider, float share);
 

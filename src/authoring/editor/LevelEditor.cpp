@@ -151,10 +151,25 @@ std::size_t LevelEditor::imageSize() const {
     return m_imageEditor->size();
 }
 
-void LevelEditor::LoadImage(const std::filesystem::path& source) {
-    const std::string name = m_imageEditor->path().empty() ? GetDefaultPictureName(m_place) : m_imageEditor->path();
-    PictureImport::ImportImage(source, *m_place.world, name, m_imageImportQuality);
-    m_imageEditor->Load(fmt::format("{}/{}", m_place.world->sourcePath, name));
+void LevelEditor::StartLoadingImage(const std::filesystem::path& source) {
+    CancelLoadingImage();
+    m_importedName = m_imageEditor->path().empty() ? GetDefaultPictureName(m_place) : m_imageEditor->path();
+    m_import = PictureImport::StartImport(source, *m_place.world, m_importedName, m_imageImportQuality);
+    if (!m_import)
+        m_imageEditor->Load(fmt::format("{}/{}", m_place.world->sourcePath, m_importedName));
+}
+
+bool LevelEditor::FinishLoadingImage() {
+    if (!m_import || !m_import->done())
+        return false;
+    const std::shared_ptr<PictureImport::Import> import = std::exchange(m_import, nullptr);
+    import->Finish();
+    m_imageEditor->Load(fmt::format("{}/{}", m_place.world->sourcePath, m_importedName));
+    return true;
+}
+
+void LevelEditor::CancelLoadingImage() {
+    m_import = nullptr;
 }
 
 void LevelEditor::Reset() {

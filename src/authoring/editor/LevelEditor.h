@@ -4,6 +4,8 @@
 #include "authoring/generators/PiecesGeneratorParams.h"
 #include "engine/scene/Component.h"
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace puzzle {
@@ -15,6 +17,9 @@ namespace authoring {
 
 class BoardEditor;
 class ImageEditor;
+namespace PictureImport {
+class Import;
+}
 
 /// Holds the level being edited, and the three views that work on it: its picture, its board, and the level in play.
 /// They share the origin of the child "Stage", which takes the placement of the marker "EditingSpot", or of
@@ -55,8 +60,14 @@ public:
     void SetImageImportQuality(int quality) { m_imageImportQuality = std::clamp(quality, 0, 100); }
     /// The bytes of the picture's file; 0 for a picture from the bundle.
     std::size_t imageSize() const;
-    /// Imports a PNG file as the level's picture, and shows it. Throws `PictureImport::Error`.
-    void LoadImage(const std::filesystem::path& source);
+    /// Starts to import a PNG file as the level's picture, which `FinishLoadingImage` then shows. Throws
+    /// `PictureImport::Error`.
+    void StartLoadingImage(const std::filesystem::path& source);
+    bool loadingImage() const { return m_import != nullptr; }
+    /// Shows the imported picture, once its conversion is done, and then gives true. Throws `PictureImport::Error`.
+    bool FinishLoadingImage();
+    /// Stops the conversion, and keeps the picture as it was.
+    void CancelLoadingImage();
 
     void Reset();
     void ResetImage();
@@ -81,6 +92,8 @@ private:
     std::optional<puzzle::LevelProperties> m_levelProps;
     PiecesGeneratorParams m_params;
     int m_imageImportQuality = DEFAULT_IMAGE_IMPORT_QUALITY;
+    std::shared_ptr<PictureImport::Import> m_import;
+    std::string m_importedName;
 
     engine::Ref<BoardEditor> m_boardEditor;
     engine::Ref<ImageEditor> m_imageEditor;

@@ -59,6 +59,7 @@ void LevelEditorScreen::OnInit() {
     Bind(m_pieceCounterText, "PieceCounterText");
     Bind(m_uncoveredWarning, "UncoveredWarning");
     Bind(m_notification, "Notification");
+    Bind(m_importWorking, "ImportWorking");
     Listen(m_qualitySlider->OnValueChanged, [this](float value) { OnQualityChanged(value); });
     m_qualitySlider->SetValue(DEFAULT_SLIDER_VALUE);
 }
@@ -126,6 +127,8 @@ void LevelEditorScreen::OnButtonClicked(std::string_view name) {
 void LevelEditorScreen::Update(const FrameTime&) {
     if (!initialized())
         return;
+    if (m_levelEditor->loadingImage())
+        return FollowImport();
     HandleKeys();
     ShowAvailability();
 }
@@ -263,10 +266,34 @@ void LevelEditorScreen::LoadImage(bool choose) {
         if (choose)
             m_lastLoadedImagePath = PictureImport::SelectImage();
         if (m_lastLoadedImagePath)
-            m_levelEditor->LoadImage(*m_lastLoadedImagePath);
+            m_levelEditor->StartLoadingImage(*m_lastLoadedImagePath);
     } catch (const PictureImport::Error& error) {
         ShowNotification(Localize("editor-import-failed"), NotificationType::ERROR, error.what());
     }
+    if (m_levelEditor->loadingImage()) {
+        m_importWorking->SetActive(true);
+        m_levelEditor->SetInteractable(false);
+    }
+    Refresh();
+}
+
+void LevelEditorScreen::FollowImport() {
+    if (TakeKey(Key::ESCAPE, Stroke::PRESS)) {
+        m_levelEditor->CancelLoadingImage();
+        return EndImport();
+    }
+    try {
+        if (!m_levelEditor->FinishLoadingImage())
+            return;
+    } catch (const PictureImport::Error& error) {
+        ShowNotification(Localize("editor-import-failed"), NotificationType::ERROR, error.what());
+    }
+    EndImport();
+}
+
+void LevelEditorScreen::EndImport() {
+    m_importWorking->SetActive(false);
+    m_levelEditor->SetInteractable(true);
     Refresh();
 }
 

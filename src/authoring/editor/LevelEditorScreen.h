@@ -56,6 +56,9 @@ private:
 
     void OnQualityChanged(float sliderValue);
     void LoadImage(bool choose);
+    /// Shows the picture once its conversion is done; until then, Escape gives it up.
+    void FollowImport();
+    void EndImport();
     void GeneratePieces();
     void ConfirmAndSave();
     void Save();
@@ -72,6 +75,8 @@ private:
     engine::Ref<engine::Text> m_pieceCounterText;
     engine::Ref<engine::SceneObject> m_uncoveredWarning;
     engine::Ref<EditorNotification> m_notification;
+    /// Covers the editor while a picture is converted.
+    engine::Ref<engine::SceneObject> m_importWorking;
 
     /// Ahead of the editor's place while a world downloads.
     LevelPlace m_requestedPlace;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <stop_token>
 #include <system_error>
 #include <thread>
 
@@ -102,14 +103,20 @@ void StartProgram(const CommandLine& command) {
     std::thread(WaitForExit, child).detach();
 }
 
-ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit) {
+ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit,
+                         std::stop_token stop) {
     // Unlike pipes, files never fill up and stall the program.
     const engine::TemporaryFolder folder;
     const auto output = folder / "output";
     const auto errors = folder / "errors";
     // In a group of its own, it can be stopped with whatever it has started.
     const pid_t child = Spawner(output.c_str(), errors.c_str()).Spawn(command, timeLimit ? POSIX_SPAWN_SETPGROUP : 0);
-    const bool timedOut = timeLimit && !EndsWithin(child, *timeLimit);
+    bool timedOut = false;
+    if (timeLimit) {
+        // Until it is reaped, its number cannot go to another.
+        const std::stop_callback onStop(stop, [child] { kill(-child, SIGKILL); });
+        timedOut = !EndsWithin(child, *timeLimit);
+    }
     const int exitCode = WaitForExit(child);
     return {exitCode, engine::ReadFile(output), engine::ReadFile(errors), timedOut};
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ struct ProgramResult {
 /// Starts a program that lives on by itself. Throws when it cannot be started.
 void StartProgram(const CommandLine& command);
 
-/// Runs a program to its end, or until it has run for `timeLimit`. Throws when it cannot be started.
-ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit = {});
+/// Runs a program to its end, or until it has run for `timeLimit`. Throws when it cannot be started. With a time limit,
+/// a stop requested through `stop` kills it at once, with all that it has started.
+ProgramResult RunProgram(const CommandLine& command, std::optional<std::chrono::milliseconds> timeLimit = {},
+                         std::stop_token stop = {});
 
 } // namespace platform

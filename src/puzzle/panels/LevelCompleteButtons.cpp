@@ -47,6 +47,10 @@ Vec2i LastOccupiedCell(const BoardProperties& board) {
 
 } // namespace
 
+void LevelCompleteButtons::Init(const Board& board) {
+    m_board = board;
+}
+
 void LevelCompleteButtons::PlaceShareButton() {
     const LevelManager& levels = LevelManager::instance();
     if (!m_board || !levels.hasLevel())

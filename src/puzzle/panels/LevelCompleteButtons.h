@@ -14,7 +14,7 @@ public:
     /// However small a large board makes the share button, it stays a button a finger can hit.
     static constexpr float SMALLEST_SHARE_BUTTON = 100;
 
-    void Init(const Board& board) { m_board = board; }
+    void Init(const Board& board);
     /// On the last cell of the board's last occupied column, at the board's scale: the board may still be moving.
     void PlaceShareButton();
     void Share() const;

@@ -5,6 +5,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/profile/Profile.h"
 #include "foundation/utils/Easing.h"
+#include "puzzle/board/Board.h"
 #include "puzzle/level/Interruption.h"
 #include "puzzle/panels/CoinRewardAnimation.h"
 #include "puzzle/panels/LevelCompleteButtons.h"

@@ -14,6 +14,10 @@ constexpr float ALPHA_SMOOTHING_DURATION = 0.05f;
 
 } // namespace
 
+void IncorrectSolutionWarning::Init(Level& level) {
+    m_level = level;
+}
+
 void IncorrectSolutionWarning::OnCreated() {
     Bind(m_canvasGroup);
 }

@@ -13,7 +13,7 @@ class Level;
 /// Tells the player that the board is full but wrong, until a piece is taken off it.
 class IncorrectSolutionWarning : public engine::Component {
 public:
-    void Init(Level& level) { m_level = level; }
+    void Init(Level& level);
     void Reset();
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "services/store/StoreManager.h"
 
 #include <string>

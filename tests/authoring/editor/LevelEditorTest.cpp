@@ -94,7 +94,7 @@ TEST_F(LevelEditorTest, AFolderThatCannotBeWrittenLosesNothing) {
     for (const char* warning : {"Conversion failed: ", "Saving failed: ", "could not be written"})
         support::ExpectWarning(warning);
     ChoosePicture(WHITE);
-    Tap("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
     expectRefusal("Notification", "Import failed");
     Save();
     expectRefusal("Notification", "Saving failed");
@@ -124,7 +124,7 @@ TEST_F(LevelEditorTest, WorkOnADownloadableWorldComesBackEvenWithoutTheDownload)
     const std::string worldID = lastWorld().id;
     OpenLevel(GameMode::BASIC, worldID, 2);
     ChoosePicture(WHITE);
-    Tap("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
     editor().generatorParams().pieceCountMax = 12;
     ASSERT_TRUE(editor().GeneratePieces());
     Save();
@@ -154,6 +154,7 @@ TEST_F(LevelEditorTest, ADamagedLevelCanBeMadeAnew) {
 
     ChoosePicture(WHITE);
     OpenLevel(GameMode::BASIC, "gettingStarted", 1);
+    WaitForConversion();
     EXPECT_TRUE(fs::exists(dataFolder / "Basic/gettingStarted/Image002.bytes"));
     Key("2");
     for (const int column : {3, 4, 5})

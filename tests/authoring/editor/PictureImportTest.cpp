@@ -8,9 +8,13 @@
 #include "support/HostileInputs.h"
 #include "support/LogWatch.h"
 #include "support/TestEditor.h"
+#include "support/outside/Eventually.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <thread>
 
 using namespace engine;
 using support::HasColor;
@@ -55,18 +59,18 @@ TEST_F(PictureImportTest, AFileNameIsOnlyAFileName) {
          {"it's \"a\" $(picture) `x`;.png", "frames[2].png", "xc:blue.png", "-version", "@%d*\\.png"}) {
         color.b += 40;
         ChoosePicture(color, name);
-        Tap("ButtonImageLoad");
+        TapAndConvert("ButtonImageLoad");
         EXPECT_TRUE(Shows(color)) << name;
     }
     EXPECT_EQ(Get("ImageEditor").Require<authoring::ImageEditor>().image(), placement);
     EXPECT_EQ(editor().imageSize(), fs::file_size(destination));
 
     WriteFile(checkout / "@%d*\\.png", EncodePng(Bitmap(8, 8, GREEN)));
-    Tap("ButtonImageReload");
+    TapAndConvert("ButtonImageReload");
     EXPECT_TRUE(Shows(GREEN));
     Choose(destination);
-    Tap("ButtonImageLoad");
-    Tap("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
     EXPECT_FALSE(Find("ButtonImageReload"));
 
     Restart();
@@ -76,7 +80,7 @@ TEST_F(PictureImportTest, AFileNameIsOnlyAFileName) {
 
 TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
     ChoosePicture(RED);
-    Tap("ButtonImageLoad");
+    TapAndConvert("ButtonImageLoad");
     const Bytes old = ReadFile(destination);
     const std::size_t logged = support::LoggedText().size();
     const auto expectFailure = [&](std::string_view content, const std::string& reason) {
@@ -84,7 +88,7 @@ TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
         if (!content.empty())
             WriteFile(checkout / "New.png", content);
         Choose(checkout / "New.png");
-        Tap("ButtonImageLoad");
+        TapAndConvert("ButtonImageLoad");
         EXPECT_EQ(TextOf("NotificationText"), "Import failed");
         EXPECT_THAT(TextOf("NotificationDetail"), HasSubstr(reason));
         EXPECT_EQ(ReadFile(destination), old) << reason;
@@ -122,12 +126,53 @@ TEST_F(PictureImportTest, AFailureIsExplainedAndKeepsTheOldPicture) {
                                "-define webp:auto-filter=true /"));
 }
 
+TEST_F(PictureImportTest, APhotographAtTheLargestSideIsConvertedWhileTheEditorGoesOn) {
+    const int side = authoring::PictureImport::MAX_IMPORT_SIDE;
+    WriteFile(checkout / "Photograph.png", support::MakeNoisyPng(side));
+    Choose(checkout / "Photograph.png");
+    Tap("ButtonImageLoad");
+    const SceneObject& spinner = Get("ImportWorking/Spinner");
+    const float startAngle = spinner.rotation();
+    int framesWhileConverting = 0;
+    bool spun = false;
+    while (Find("ImportWorking")) {
+        EXPECT_EQ(TextOf("WorkingText"), "Converting the picture…");
+        Step();
+        ++framesWhileConverting;
+        spun |= spinner.rotation() != startAngle;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // A conversion of this size takes seconds, in which the editor draws hundreds of frames.
+    EXPECT_GT(framesWhileConverting, 100);
+    EXPECT_TRUE(spun);
+    EXPECT_EQ(Get("ImageEditor").Require<authoring::ImageEditor>().texture()->size(), Vec2i(side));
+    EXPECT_EQ(editor().imageSize(), fs::file_size(destination));
+}
+
+TEST_F(PictureImportTest, AConversionGivenUpStopsTheConverterAndKeepsTheOldPicture) {
+    ChoosePicture(RED);
+    TapAndConvert("ButtonImageLoad");
+    const Bytes old = ReadFile(destination);
+    InstallOnly("convert", "echo $$ > \"$0.started\"; exec /bin/sleep 600");
+    Choose(checkout / "Picture.png");
+    Tap("ButtonImageLoad");
+    ASSERT_TRUE(support::Eventually([&] { return fs::exists(checkout / "bin/convert.started"); }));
+    Key("Escape");
+    EXPECT_FALSE(Find("ImportWorking"));
+    EXPECT_TRUE(Find("ButtonImageLoad")) << "still in the editor";
+    const int converter = std::stoi(ReadFile(checkout / "bin/convert.started"));
+    EXPECT_TRUE(support::Eventually([&] { return kill(converter, 0) != 0; }, std::chrono::seconds(10)));
+    Step(10);
+    EXPECT_EQ(ReadFile(destination), old);
+    EXPECT_TRUE(Shows(RED));
+}
+
 TEST_F(PictureImportTest, AWeeksPictureIsNotReplacedWithoutItsThumbnail) {
     fs::create_directories(dataFolder / "Weekly/2026-W50/ImageThumbnail202650.bytes.new/InTheWay");
     OpenPopup("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle");
     support::ExpectWarning("Conversion failed: ");
     ChoosePicture(RED);
-    Tap("ButtonLoadImage");
+    TapAndConvert("ButtonLoadImage");
     EXPECT_THAT(TextOf("WeeklyPuzzleNotificationDetail"), HasSubstr("cannot be written"));
     EXPECT_FALSE(fs::exists(dataFolder / "Weekly/2026-W50/ImageWeeklyLarge.bytes"));
 }

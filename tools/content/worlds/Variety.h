@@ -2,6 +2,7 @@
 
 #include "content/pictures/PictureComposer.h"
 #include "content/worlds/WorldDesigner.h"
+#include "puzzle/records/LevelProperties.h"
 
 #include <map>
 #include <span>

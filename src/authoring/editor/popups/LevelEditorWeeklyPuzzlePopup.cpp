@@ -51,6 +51,7 @@ void LevelEditorWeeklyPuzzlePopup::OnInit() {
     Bind(m_image, "Image");
     Bind(m_boardVisual, "BoardVisual");
     Bind(m_notification, "WeeklyPuzzleNotification");
+    Bind(m_importWorking, "ImportWorking");
     Listen(m_worldDropdown->OnValueChanged, [this](int index) { OnWorldDropdownChanged(index); });
 }
 
@@ -78,7 +79,15 @@ void LevelEditorWeeklyPuzzlePopup::ShowChangedWeek() {
     OnWorldDropdownChanged(m_week->index);
 }
 
+void LevelEditorWeeklyPuzzlePopup::OnHide() {
+    m_framesUntilGeneration = 0;
+    m_import.reset();
+    m_importWorking->SetActive(false);
+}
+
 void LevelEditorWeeklyPuzzlePopup::OnUpdate() {
+    if (m_import)
+        return FollowImport();
     if (m_framesUntilGeneration > 0 && --m_framesUntilGeneration == 0)
         Generate();
     MapEscape(Stroke::PRESS, "ButtonClose");
@@ -104,15 +113,39 @@ void LevelEditorWeeklyPuzzlePopup::OnButtonClicked(std::string_view name) {
 void LevelEditorWeeklyPuzzlePopup::LoadImage() {
     try {
         if (const auto source = PictureImport::SelectImage()) {
-            const std::string imported = PictureImport::ImportWeeklyImage(*source, *m_week);
-            ShowChangedWeek();
-            // The thumbnail is too coarse to judge the new picture by.
-            m_imagePath = imported;
-            m_image->SetTexture(LoadPicture(m_imagePath));
+            m_import = PictureImport::StartWeeklyImport(*source, *m_week);
+            m_importWorking->SetActive(m_import != nullptr);
+            if (!m_import)
+                EndImport();
         }
     } catch (const PictureImport::Error& error) {
         ShowFailure(Localize("editor-import-failed"), error.what());
     }
+}
+
+void LevelEditorWeeklyPuzzlePopup::FollowImport() {
+    if (TakeKey(Key::ESCAPE, Stroke::PRESS)) {
+        m_import.reset();
+        m_importWorking->SetActive(false);
+        return;
+    }
+    if (!m_import->done())
+        return;
+    const std::unique_ptr<PictureImport::Import> import = std::move(m_import);
+    m_importWorking->SetActive(false);
+    try {
+        import->Finish();
+        EndImport();
+    } catch (const PictureImport::Error& error) {
+        ShowFailure(Localize("editor-import-failed"), error.what());
+    }
+}
+
+void LevelEditorWeeklyPuzzlePopup::EndImport() {
+    ShowChangedWeek();
+    // The thumbnail is too coarse to judge the new picture by.
+    m_imagePath = PictureImport::GetWeeklyImagePath(*m_week);
+    m_image->SetTexture(LoadPicture(m_imagePath));
 }
 
 void LevelEditorWeeklyPuzzlePopup::Generate() {

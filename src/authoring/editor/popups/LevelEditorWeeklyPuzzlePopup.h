@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authoring/editor/LevelPlace.h"
+#include "authoring/editor/PictureImport.h"
 #include "authoring/editor/widgets/EditorNotification.h"
 #include "authoring/generators/WeeklyPuzzleGenerator.h"
 #include "engine/canvas/RawImage.h"
@@ -17,13 +18,16 @@ class LevelEditorWeeklyPuzzlePopup : public ui::Popup {
 private:
     void OnInit() override;
     void OnShow(const ui::Params& params) override;
-    void OnHide() override { m_framesUntilGeneration = 0; }
+    void OnHide() override;
     void OnUpdate() override;
     void OnButtonClicked(std::string_view name) override;
 
     void OnWorldDropdownChanged(int index);
     void ShowChangedWeek();
     void LoadImage();
+    /// Shows the picture once its conversion is done; until then, Escape gives it up.
+    void FollowImport();
+    void EndImport();
     void Generate();
     void Reorder(bool shuffle);
     void ShowFailure(std::string_view message, std::string_view detail);
@@ -33,6 +37,8 @@ private:
     engine::Ref<engine::RawImage> m_image;
     engine::Ref<meta::WeeklyPuzzleBoardVisual> m_boardVisual;
     engine::Ref<EditorNotification> m_notification;
+    /// Covers the popup while a picture is converted.
+    engine::Ref<engine::SceneObject> m_importWorking;
 
     LevelPlace m_former;
     bool m_formerWorldChanged = false;
@@ -41,6 +47,7 @@ private:
     std::string m_imagePath;
     /// 0 while none is asked for.
     int m_framesUntilGeneration = 0;
+    std::unique_ptr<PictureImport::Import> m_import;
 };
 
 } // namespace authoring
