@@ -50,7 +50,9 @@ Figure Composition::MakeFigure(const Subject& anySet, Footing footing) {
     const Subject& subject = Drawn(anySet);
     Figure figure;
     figure.subject = &subject;
-    figure.bounds = m_subjects.Bounds(subject);
+    const Subjects::Shape& shape = m_subjects.Measure(subject);
+    figure.bounds = shape.bounds;
+    figure.plate = shape.plate;
     figure.footing = footing;
     figure.mirrored = subject.lettered ? m_canvas.mirrored() : m_random.Range(0, 2) == 1;
     figure.look.accent = m_random.Range(0, Palette::ACCENT_COUNT);
