@@ -19,9 +19,9 @@ float Overlap(const Figure& a, const Figure& b) {
 } // namespace
 
 Composition::Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites,
-                         Random random)
+                         Random random, float dressing)
     : m_cast(cast), m_canvas(canvas), m_subjects(subjects), m_painter(canvas, *cast.palette, subjects, sprites),
-      m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)) {}
+      m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)), m_dressing(dressing) {}
 
 bool Composition::Is(const std::string& tag) const {
     return palette().tags.contains(tag) || m_cast.scene->backdrop->ZoneFor(*m_cast.hero)->name == tag;
