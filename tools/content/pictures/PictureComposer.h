@@ -27,6 +27,9 @@ struct PictureRequest {
     engine::Vec2i size{768, 768};
     /// The part sure to lie on the board, where the subject goes, in shares of the size from the bottom left corner.
     engine::Rect safeArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
+    /// Multiplies how much is scattered about the backdrop: clouds, flowers, stones. A picture cut into smaller
+    /// pieces than a level's needs more, so that no piece shows bare sky or water alone.
+    float dressing = 1;
 };
 
 /// The drawing that a picture is about, and the set it is drawn from: the same in another place, size or hue is the

@@ -22,6 +22,8 @@ namespace {
 constexpr Vec2i PICTURE_SIZE(768);
 constexpr Vec2i WEEKLY_PICTURE_SIZE(1280);
 constexpr Vec2i THUMBNAIL_SIZE(512);
+/// A week's days are cut into pieces of a smaller share of the picture than a level's.
+constexpr float WEEKLY_DRESSING = 1.8f;
 /// The pictures tried for a level or a week before its theme is taken to be too plain.
 constexpr int MAX_PICTURES = 40;
 constexpr int MAX_PARTITIONS = 1000;
@@ -129,7 +131,9 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
     Random random = MakeRandom(plan.world.id, 0);
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         auto week = FindWeek(plan.world.id, random);
-        const Bitmap picture = m_composer.Compose(plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE});
+        const Bitmap picture = m_composer.Compose(
+            plan.theme,
+            {.levelIndex = season, .seed = random.Bits(), .size = WEEKLY_PICTURE_SIZE, .dressing = WEEKLY_DRESSING});
         // The generator's own pieces take no account of the picture, so each day is cut again.
         const auto cutAgain = [&](LevelProperties& day) {
             return CutLevel(day, GetWeeklyChallenge(static_cast<int>(day.board.GetCells().size())), picture, random);
