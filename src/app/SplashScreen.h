@@ -33,6 +33,7 @@ private:
     void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
     void OnHide() override;
     void OnButtonClicked(std::string_view name) override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void CheckTextLinkClicks() const;

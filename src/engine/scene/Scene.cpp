@@ -35,11 +35,16 @@ void Scene::Update(const FrameTime& time) {
         while (std::exchange(count, m_updating.size()) != m_updating.size())
             ForEachUpdating([](Component& component) { component.RunStart(); });
     };
+    const auto update = [&](Component& component, auto run) {
+        m_inAmbientUpdate = !component.lively();
+        (component.*run)(time);
+        m_inAmbientUpdate = false;
+    };
     startNewcomers();
-    ForEachUpdating([&](Component& component) { component.RunUpdate(time); });
+    ForEachUpdating([&](Component& component) { update(component, &Component::RunUpdate); });
     // What was enabled during the updates is started before it is first drawn.
     startNewcomers();
-    ForEachUpdating([&](Component& component) { component.RunLateUpdate(time); });
+    ForEachUpdating([&](Component& component) { update(component, &Component::RunLateUpdate); });
     DestroyPending();
     CompactUpdates();
     UpdateLayout();

@@ -39,27 +39,16 @@ public:
     /// Destroys every object below the root at once.
     void Clear();
 
+    /// A change made by a component's `Update` or `LateUpdate` is that of an ambient loop unless the component is
+    /// `lively()`; any other, such as one that answers input, an event or a component's start, is lively.
     void MarkChanged() {
         m_changed = true;
-        m_livelyChange |= m_ambientScopes == 0;
+        m_livelyChange |= !m_inAmbientUpdate;
     }
     /// Whether anything visible may have changed since the last call.
     bool TakeChanged() { return std::exchange(m_changed, false); }
     /// The same for changes other than those of ambient loops.
     bool TakeLivelyChange() { return std::exchange(m_livelyChange, false); }
-
-    /// While one lasts, changes are those of an ambient loop, such as a glow that pulses or rays that turn, which the
-    /// window may draw less often while nothing else changes.
-    class AmbientChanges {
-    public:
-        explicit AmbientChanges(Scene& scene) : m_scene(scene) { ++m_scene.m_ambientScopes; }
-        AmbientChanges(const AmbientChanges&) = delete;
-        AmbientChanges& operator=(const AmbientChanges&) = delete;
-        ~AmbientChanges() { --m_scene.m_ambientScopes; }
-
-    private:
-        Scene& m_scene;
-    };
 
 private:
     friend class Component;
@@ -92,7 +81,7 @@ private:
     std::vector<LayoutRequest> m_layoutRequests;
     bool m_changed = true;
     bool m_livelyChange = true;
-    int m_ambientScopes = 0;
+    bool m_inAmbientUpdate = false;
     bool m_layingOut = false;
 };
 
