@@ -113,12 +113,13 @@ Vec2 PastTheFirstWorld(TestGame& rehearsal) {
     return rehearsal.Get("pets1").worldRect().center();
 }
 
-/// The game's window, whose canvas is 1920 units high.
+/// The game's window, whose canvas is 1920 units high, or the editor's, whose canvas is 1080 units high.
 struct GameWindow {
     std::string id;
     Vec2i size;
+    float canvasHeight = 1920;
 
-    float scale() const { return static_cast<float>(size.y) / 1920; }
+    float scale() const { return static_cast<float>(size.y) / canvasHeight; }
     std::string At(Vec2 point) const {
         return fmt::format("mousemove --window {} {:.0f} {:.0f} ", id, point.x * scale(), size.y - point.y * scale());
     }
@@ -177,6 +178,62 @@ std::string Circles(const GameWindow& window, Vec2 grip, Vec2 board) {
     return words + window.At(grip) + "sleep 0.3 mouseup 1 sleep 1";
 }
 
+/// Also as it comes, since a run takes long.
+void Count(benchmark::State& state, const std::string& name, double value) {
+    state.counters[name] = value;
+    fmt::print(stderr, "{} {:.2f}\n", name, value);
+}
+
+/// Starts the game on the screen's profile, goes the way there, and measures it left alone.
+void Measure(benchmark::State& state, const VirtualDisplay& display, Vec2i size, const Rehearsal& rehearsal,
+             double layer, const char* pictures) {
+    // The editor lies on its side.
+    if (rehearsal.editor)
+        size = {size.y, size.x};
+    const TemporaryFolder levels;
+    std::vector<std::string> command{"env",
+                                     "ALSOFT_DRIVERS=null",
+                                     BuildFolder() / "lumbrix",
+                                     "--window",
+                                     fmt::format("{}x{}", size.x, size.y),
+                                     "--profile-dir",
+                                     rehearsal.profile->path()};
+    if (rehearsal.editor)
+        command.insert(command.end(), {"--editor", "--data-dir", levels / "content/levels"});
+    const Process game(command);
+    const GameWindow window{display.FindWindow(rehearsal.editor ? "Lumbrix Editor" : "Lumbrix"), size,
+                            rehearsal.editor ? 1080.0f : 1920.0f};
+    sleep(6);
+    for (const Gesture& gesture : rehearsal.gestures) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(gesture.after, 1.0) + 0.5));
+        if (gesture.kind == Gesture::Kind::TAP)
+            display.Do(window.At(gesture.from) + "click 1");
+        else if (gesture.kind == Gesture::Kind::DRAG)
+            display.Do(window.Dragging(gesture.from, gesture.to));
+        else
+            display.Do(fmt::format("key --window {} {}", window.id, gesture.key));
+    }
+    sleep(4);
+    if (pictures)
+        WriteFile(std::filesystem::path(pictures) / fmt::format("{}-{}.png", rehearsal.name, size.x),
+                  EncodePng(display.Capture(window.id)));
+    Count(state, rehearsal.name, PercentOfACore(game) / layer);
+
+    if (rehearsal.grip) {
+        std::thread hand([&] { display.Do(Circles(window, rehearsal.grip->first, rehearsal.grip->second)); });
+        sleep(1);
+        Count(state, "dragging", PercentOfACore(game) / layer);
+        hand.join();
+    }
+    if (rehearsal.name == "map") {
+        display.Do(window.At({540, 900}));
+        std::thread hand([&] { display.Do("click --repeat 90 --delay 60 5 click --repeat 90 --delay 60 4"); });
+        sleep(1);
+        Count(state, "scrolling", PercentOfACore(game) / layer);
+        hand.join();
+    }
+}
+
 /// Processor time in multiples of that for one blended picture over the whole window, drawn 60 times a second on the
 /// same display, in a window of the width given: on each screen a player rests on, left alone for a while; while a
 /// piece is dragged in circles in a level, and while the map is scrolled with the wheel. With
@@ -198,7 +255,7 @@ void RestingScreens(benchmark::State& state) {
     }
     const char* pictures = std::getenv("LUMBRIX_BENCH_PICTURES");
 
-    const VirtualDisplay display(size + 100);
+    const VirtualDisplay display(Vec2i(size.y + 100));
     for ([[maybe_unused]] auto _ : state) {
         double layer = 0;
         {
@@ -210,46 +267,10 @@ void RestingScreens(benchmark::State& state) {
         state.counters["layerPercent"] = layer;
 
         for (const Rehearsal& rehearsal : rehearsals) {
-            const TemporaryFolder levels;
-            std::vector<std::string> command{"env",
-                                             "ALSOFT_DRIVERS=null",
-                                             BuildFolder() / "lumbrix",
-                                             "--window",
-                                             fmt::format("{}x{}", size.x, size.y),
-                                             "--profile-dir",
-                                             rehearsal.profile->path()};
-            if (rehearsal.editor)
-                command.insert(command.end(), {"--editor", "--data-dir", levels / "content/levels"});
-            const Process game(command);
-            const GameWindow window{display.FindWindow("Lumbrix"), size};
-            sleep(6);
-            for (const Gesture& gesture : rehearsal.gestures) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(std::max(gesture.after, 1.0) + 0.5));
-                if (gesture.kind == Gesture::Kind::TAP)
-                    display.Do(window.At(gesture.from) + "click 1");
-                else if (gesture.kind == Gesture::Kind::DRAG)
-                    display.Do(window.Dragging(gesture.from, gesture.to));
-                else
-                    display.Do(fmt::format("key --window {} {}", window.id, gesture.key));
-            }
-            sleep(4);
-            if (pictures)
-                WriteFile(std::filesystem::path(pictures) / fmt::format("{}-{}.png", rehearsal.name, size.x),
-                          EncodePng(display.Capture(window.id)));
-            state.counters[rehearsal.name] = PercentOfACore(game) / layer;
-
-            if (rehearsal.grip) {
-                std::thread hand([&] { display.Do(Circles(window, rehearsal.grip->first, rehearsal.grip->second)); });
-                sleep(1);
-                state.counters["dragging"] = PercentOfACore(game) / layer;
-                hand.join();
-            }
-            if (rehearsal.name == "map") {
-                display.Do(window.At({540, 900}));
-                std::thread hand([&] { display.Do("click --repeat 90 --delay 60 5 click --repeat 90 --delay 60 4"); });
-                sleep(1);
-                state.counters["scrolling"] = PercentOfACore(game) / layer;
-                hand.join();
+            try {
+                Measure(state, display, size, rehearsal, layer, pictures);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{} was not measured: {}\n", rehearsal.name, error.what());
             }
         }
     }

@@ -30,8 +30,14 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// Starts and updates the components, then carries out destruction and layout.
+    /// Starts and updates the components, then carries out destruction and layout. Time stands still for the
+    /// components that are not `lively()` on objects that are covered: their loops wait beneath a popup.
     void Update(const FrameTime& time);
+    /// Whether the canvas has found objects covered.
+    void SetCovering(bool covering) { m_covering = covering; }
+    /// While the canvas draws, when what changes, such as a texture that takes new glyphs, goes into the frame.
+    bool drawing() const { return m_drawing; }
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
     /// Carries out the pending layout now, for code that needs this frame's final positions.
     void UpdateLayout();
     void NotifyPause(bool paused);
@@ -82,6 +88,10 @@ private:
     bool m_changed = true;
     bool m_livelyChange = true;
     bool m_inAmbientUpdate = false;
+    bool m_covering = false;
+    bool m_drawing = false;
+    /// The time when the objects now covered were covered.
+    FrameTime m_coveredAt;
     bool m_layingOut = false;
 };
 

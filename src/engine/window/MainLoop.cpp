@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -27,6 +28,9 @@ constexpr double RESTING_INTERVAL = 0.05;
 /// fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
 constexpr double CALM_TIME_BEFORE_AMBIENT_RATE = 1;
 constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
+/// But a loop that moves, such as rays that turn, comes as often as it needs to move by no more than this many pixels a
+/// frame, so that it turns rather than steps. Only what changed is drawn, so the rest of the window costs nothing.
+constexpr double SMOOTH_STEP_PIXELS = 5;
 /// Spare memory is returned this often while things are drawn, but not before the start is over.
 constexpr double TRIM_INTERVAL = 2;
 constexpr double FIRST_TRIM_DELAY = 5;
@@ -39,6 +43,16 @@ double FrameInterval(const Runtime& runtime) {
 double DrawnShare(const Canvas& canvas) {
     const DrawList& list = canvas.drawList();
     return list.IsDamagedWhole() ? 1 : list.damage.Area() / (list.view.width() * list.view.height());
+}
+
+/// How long to wait after a frame in which only ambient loops changed, since the last frame drawn before it.
+double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInterval) {
+    const double pause = std::max(RESTING_INTERVAL, DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW);
+    const double step = canvas.drawList().motion * canvas.pixelsPerUnit();
+    if (step <= 0 || sinceLastDrawn <= 0)
+        return pause;
+    // As long as it takes the loop to move so far, less the frame that comes anyway.
+    return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - frameInterval, 0.0, pause);
 }
 
 /// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
@@ -66,6 +80,7 @@ void RunMainLoop(Runtime& runtime, Window& window) {
         }
         const bool ambient = !runtime.scene().TakeLivelyChange() && due - lastInput > CALM_TIME_BEFORE_AMBIENT_RATE;
         const bool drawn = window.Present();
+        const double sinceLastDrawn = runtime.clock().realTime() - lastDrawn;
         if (drawn)
             lastDrawn = runtime.clock().realTime();
 
@@ -76,7 +91,7 @@ void RunMainLoop(Runtime& runtime, Window& window) {
         if (due - lastDrawn > STILL_TIME_BEFORE_REST)
             window.WaitForEvent(RESTING_INTERVAL);
         else if (drawn && ambient)
-            window.WaitForEvent(std::max(RESTING_INTERVAL, DrawnShare(runtime.canvas()) * AMBIENT_SECONDS_PER_WINDOW));
+            window.WaitForEvent(AmbientPause(runtime.canvas(), sinceLastDrawn, FrameInterval(runtime)));
 
         // A frame that is late does not make the following ones hurry.
         const double now = runtime.clock().realTime();
