@@ -176,6 +176,31 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
         {"settingsOverMap", Weekly(time, false), inSettings},
         {"tournamentPopup", Map(time, 32), tournamentPopup},
         {"tournamentPopupWeekDone", Weekly(time, true, false, 32), tournamentPopup},
+        {"standings", Map(time, 32),
+         [](Way& way) {
+             OnMap(way);
+             way.Tap("TutorialOverlay/ButtonTournament");
+             way.Tap("Popups/ButtonPlay");
+             WaitForPlay(way.game());
+             FinishLevel(way);
+             TestGame& game = way.game();
+             game.Wait(3);
+             // An advertisement may come between the levels.
+             if (game.CanTap("ButtonAdClose"))
+                 way.Tap("ButtonAdClose");
+             game.Wait(2);
+             if (game.state().screen == "game") {
+                 WaitForPlay(game);
+                 way.Tap("ButtonBack");
+             }
+             OnMap(way);
+             if (game.state().popup.empty())
+                 way.Tap("ButtonTournament");
+             game.WaitUntil([&] { return !game.state().popup.empty(); }, "a popup");
+             if (game.state().popup == "tournamentNickname")
+                 way.Tap("ButtonConfirm");
+             way.game().WaitForPopup("tournamentList");
+         }},
         {"level", Map(time, 6), InLevel},
         {"levelHint", Map(time, 6),
          [](Way& way) {

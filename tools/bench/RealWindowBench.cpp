@@ -237,7 +237,8 @@ void Measure(benchmark::State& state, const VirtualDisplay& display, Vec2i size,
 /// Processor time in multiples of that for one blended picture over the whole window, drawn 60 times a second on the
 /// same display, in a window of the width given: on each screen a player rests on, left alone for a while; while a
 /// piece is dragged in circles in a level, and while the map is scrolled with the wheel. With
-/// LUMBRIX_BENCH_PICTURES, it also writes each screen as the window showed it into that folder.
+/// LUMBRIX_BENCH_PICTURES, it also writes each screen as the window showed it into that folder; LUMBRIX_BENCH_SCREENS
+/// names the screens to measure, when not all.
 void RestingScreens(benchmark::State& state) {
     const Vec2i size{static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 16 / 9};
     std::vector<Rehearsal> rehearsals;
@@ -246,7 +247,11 @@ void RestingScreens(benchmark::State& state) {
     localtime_r(&now, &local);
     std::array<char, 32> time{};
     std::strftime(time.data(), time.size(), "%Y-%m-%dT%H:%M:%S", &local);
+    // A list such as "map,standings" measures only those.
+    const std::string only = std::getenv("LUMBRIX_BENCH_SCREENS") ? std::getenv("LUMBRIX_BENCH_SCREENS") : "";
     for (const RestingScreen& screen : support::RestingScreens(time.data())) {
+        if (!only.empty() && fmt::format(",{},", only).find(fmt::format(",{},", screen.name)) == std::string::npos)
+            continue;
         try {
             rehearsals.push_back(Rehearse(screen));
         } catch (const std::exception& error) {
