@@ -6,6 +6,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/window/MainLoop.h"
 #include "support/stages/Stage.h"
 
 #include <random>
@@ -210,4 +211,29 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     }
     EXPECT_GT(m_partialFrames, 40);
     EXPECT_GT(m_framesInAllParts, 10);
+}
+
+/// Rays that turn slowly over much of the window, once there has been no input for a while: frames come seldom, but
+/// often enough that their tips step by a few pixels; a glow that only changes colour waits longer.
+TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
+    SceneObject& rays = Build(R"({"name": "Rays", "size": [900, 900], "Image": {"color": "#ffe080"}})");
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    const float tip = 450 * std::sqrt(2.0f) * canvas.pixelsPerUnit();
+    constexpr float DEGREES_PER_SECOND = 10;
+    double interval = Stage::FRAME;
+    for (int frame = 0; frame < 20; ++frame) {
+        rays.SetRotation(rays.rotation() + static_cast<float>(DEGREES_PER_SECOND * interval));
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        const double pause = AmbientPause(canvas, interval, Stage::FRAME);
+        interval = pause + Stage::FRAME;
+        if (frame > 5) {
+            EXPECT_GT(pause, 2 * Stage::FRAME);
+            EXPECT_LE(tip * DEGREES_PER_SECOND * PI / 180 * interval, 5.5);
+        }
+    }
+    auto& image = rays.Require<Image>();
+    image.SetAlpha(0.5f);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.05);
 }

@@ -45,7 +45,14 @@ double DrawnShare(const Canvas& canvas) {
     return list.IsDamagedWhole() ? 1 : list.damage.Area() / (list.view.width() * list.view.height());
 }
 
-/// How long to wait after a frame in which only ambient loops changed, since the last frame drawn before it.
+/// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
+void ReturnSpareMemory() {
+    glReleaseShaderCompiler();
+    malloc_trim(0);
+}
+
+} // namespace
+
 double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInterval) {
     const double pause = std::max(RESTING_INTERVAL, DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW);
     const double step = canvas.drawList().motion * canvas.pixelsPerUnit();
@@ -54,14 +61,6 @@ double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInt
     // As long as it takes the loop to move so far, less the frame that comes anyway.
     return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - frameInterval, 0.0, pause);
 }
-
-/// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
-void ReturnSpareMemory() {
-    glReleaseShaderCompiler();
-    malloc_trim(0);
-}
-
-} // namespace
 
 void RunMainLoop(Runtime& runtime, Window& window) {
     double due = runtime.clock().realTime();
