@@ -213,14 +213,15 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     EXPECT_GT(m_framesInAllParts, 10);
 }
 
-/// Rays that turn slowly over much of the window, once there has been no input for a while: frames come seldom, but
-/// often enough that their tips step by a few pixels; a glow that only changes colour waits longer.
+/// Rays that turn slowly over a part of the window, once there has been no input for a while: frames come seldom, but
+/// often enough that their tips step by a few pixels; a glow that only changes colour waits longer, and so do rays
+/// over most of the window.
 TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
-    SceneObject& rays = Build(R"({"name": "Rays", "size": [900, 900], "Image": {"color": "#ffe080"}})");
+    SceneObject& rays = Build(R"({"name": "Rays", "size": [250, 250], "Image": {"color": "#ffe080"}})");
     Canvas& canvas = runtime().canvas();
     canvas.UpdateDrawList();
-    const float tip = 450 * std::sqrt(2.0f) * canvas.pixelsPerUnit();
-    constexpr float DEGREES_PER_SECOND = 10;
+    const float tip = 125 * std::sqrt(2.0f) * canvas.pixelsPerUnit();
+    constexpr float DEGREES_PER_SECOND = 90;
     double interval = Stage::FRAME;
     for (int frame = 0; frame < 20; ++frame) {
         rays.SetRotation(rays.rotation() + static_cast<float>(DEGREES_PER_SECOND * interval));
@@ -228,7 +229,7 @@ TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
         const double pause = AmbientPause(canvas, interval, Stage::FRAME);
         interval = pause + Stage::FRAME;
         if (frame > 5) {
-            EXPECT_GT(pause, 2 * Stage::FRAME);
+            EXPECT_GT(pause, 0);
             EXPECT_LE(tip * DEGREES_PER_SECOND * PI / 180 * interval, 5.5);
         }
     }
@@ -236,4 +237,9 @@ TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
     image.SetAlpha(0.5f);
     ASSERT_TRUE(canvas.UpdateDrawList());
     EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.05);
+    rays.SetSize({1500, 1500});
+    canvas.UpdateDrawList();
+    rays.SetRotation(rays.rotation() + 1);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.15);
 }

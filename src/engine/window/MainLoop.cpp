@@ -28,8 +28,8 @@ constexpr double RESTING_INTERVAL = 0.05;
 /// fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
 constexpr double CALM_TIME_BEFORE_AMBIENT_RATE = 1;
 constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
-/// But a loop that moves, such as rays that turn, comes as often as it needs to move by no more than this many pixels a
-/// frame, so that it turns rather than steps. Only what changed is drawn, so the rest of the window costs nothing.
+/// But a loop that moves, such as a spinner that turns, comes as often as it needs to move by no more than this many
+/// pixels a frame, so that it turns rather than steps, as far as the share of the window that it draws allows.
 constexpr double SMOOTH_STEP_PIXELS = 5;
 /// Spare memory is returned this often while things are drawn, but not before the start is over.
 constexpr double TRIM_INTERVAL = 2;
@@ -54,12 +54,14 @@ void ReturnSpareMemory() {
 } // namespace
 
 double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInterval) {
-    const double pause = std::max(RESTING_INTERVAL, DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW);
+    const double drawn = DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW;
+    const double pause = std::max(RESTING_INTERVAL, drawn);
     const double step = canvas.drawList().motion * canvas.pixelsPerUnit();
     if (step <= 0 || sinceLastDrawn <= 0)
         return pause;
-    // As long as it takes the loop to move so far, less the frame that comes anyway.
-    return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - frameInterval, 0.0, pause);
+    // As long as it takes the loop to move so far, less the frame that comes anyway; but no sooner than its share of
+    // the window allows, so that a loop over most of it costs no more than before.
+    return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - frameInterval, drawn, pause);
 }
 
 void RunMainLoop(Runtime& runtime, Window& window) {
