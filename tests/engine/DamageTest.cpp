@@ -236,7 +236,7 @@ TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
     auto& image = rays.Require<Image>();
     image.SetAlpha(0.5f);
     ASSERT_TRUE(canvas.UpdateDrawList());
-    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.05);
+    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.08);
     rays.SetSize({1500, 1500});
     canvas.UpdateDrawList();
     rays.SetRotation(rays.rotation() + 1);

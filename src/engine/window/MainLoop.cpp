@@ -23,11 +23,13 @@ constexpr int DEFAULT_FRAME_RATE = 60;
 /// Once the picture has stood still for a while, frames come less often, until it changes or there is input.
 constexpr double STILL_TIME_BEFORE_REST = 1;
 constexpr double RESTING_INTERVAL = 0.05;
-/// Once there has been no input for a while, a frame in which only ambient loops changed is followed by a pause as
-/// long as that of a still screen, or longer the more of the window it drew: rays that turn over all of it wait a
-/// fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
+/// Once there has been no input for a while, a frame in which only ambient loops changed is followed by a pause a
+/// little longer than that of a still screen, or longer the more of the window it drew: rays that turn over all of it
+/// wait a fifth of a second. On a software renderer, that is what keeps a resting screen cheap.
 constexpr double CALM_TIME_BEFORE_AMBIENT_RATE = 1;
 constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
+/// A glow or a pulse, which only changes colour, comes no more than 12 times a second.
+constexpr double SHORTEST_AMBIENT_PAUSE = 0.08;
 /// But a loop that moves, such as a spinner that turns, comes as often as it needs to move by no more than this many
 /// pixels a frame, so that it turns rather than steps, as far as the share of the window that it draws allows.
 constexpr double SMOOTH_STEP_PIXELS = 5;
@@ -55,7 +57,7 @@ void ReturnSpareMemory() {
 
 double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInterval) {
     const double drawn = DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW;
-    const double pause = std::max(RESTING_INTERVAL, drawn);
+    const double pause = std::max(SHORTEST_AMBIENT_PAUSE, drawn);
     const double step = canvas.drawList().motion * canvas.pixelsPerUnit();
     if (step <= 0 || sinceLastDrawn <= 0)
         return pause;
