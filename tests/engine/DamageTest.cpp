@@ -9,6 +9,9 @@
 #include "engine/window/MainLoop.h"
 #include "support/stages/Stage.h"
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <random>
 
 using namespace engine;

@@ -1,6 +1,7 @@
 #include "support/RestingScreens.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
 #include "puzzle/board/Board.h"
