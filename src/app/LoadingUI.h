@@ -9,6 +9,7 @@ namespace app {
 class LoadingUI : public engine::Component {
 private:
     void Start() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
 
     engine::Ref<Loader> m_loader;

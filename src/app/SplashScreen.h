@@ -34,6 +34,7 @@ private:
     void OnShow(const ui::Params&) override { SetState(State::INITIAL); }
     void OnHide() override;
     void OnButtonClicked(std::string_view name) override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     /// What follows the notices: the consent, unless given.

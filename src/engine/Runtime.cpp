@@ -20,6 +20,10 @@ Runtime* currentRuntime = nullptr;
 
 } // namespace
 
+Runtime* FindRuntime() {
+    return currentRuntime;
+}
+
 Runtime& runtime() {
     if (!currentRuntime)
         throw std::logic_error("the engine is not running");

@@ -116,5 +116,7 @@ private:
 
 /// The running runtime; throws when there is none.
 Runtime& runtime();
+/// The same, or none.
+Runtime* FindRuntime();
 
 } // namespace engine

@@ -1,15 +1,18 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/Text.h"
+#include "engine/window/MainLoop.h"
 #include "support/stages/Stage.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 using namespace engine;
@@ -67,19 +70,20 @@ protected:
         return objects;
     }
 
-    /// Runs a frame, and when it is drawn, expects drawing its damage over the last frame to give the frame drawn
-    /// whole.
+    /// Runs a frame and draws its damage over the last frame, if it has any, then expects the frame that the renderer
+    /// keeps to be the one drawn whole.
     void ExpectDamageDrawnRight(int step) {
         Step();
         Canvas& canvas = runtime().canvas();
-        if (!canvas.UpdateDrawList())
-            return;
         const DrawList& list = canvas.drawList();
-        if (!list.IsDamagedWhole()) {
-            ++m_partialFrames;
-            m_framesInParts += list.damage.parts().size() > 1 ? 1 : 0;
+        if (canvas.UpdateDrawList()) {
+            if (!list.IsDamagedWhole()) {
+                ++m_partialFrames;
+                m_framesInParts += list.damage.parts().size() > 1 ? 1 : 0;
+                m_framesInAllParts += list.damage.parts().size() == DrawList::Damage::MAX_PARTS ? 1 : 0;
+            }
+            m_renderer.Draw(list);
         }
-        m_renderer.Draw(list);
         const Bitmap damaged = m_renderer.ReadPixels();
         m_renderer.Invalidate();
         m_renderer.Draw(list);
@@ -91,6 +95,7 @@ protected:
     std::shared_ptr<Material> m_shine;
     int m_partialFrames = 0;
     int m_framesInParts = 0;
+    int m_framesInAllParts = 0;
 };
 
 } // namespace
@@ -156,4 +161,89 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     }
     EXPECT_GT(m_partialFrames, 50);
     EXPECT_GT(m_framesInParts, 2);
+}
+
+/// More tiles than the comparison looks ahead over, changes in more places than the damage keeps apart, rays that turn
+/// under a popup that dims them, and textures edited in place: the graphic's own, and one that its material holds.
+TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
+    constexpr int TILES = 40;
+    for (int i = 0; i < TILES; ++i) {
+        Build(fmt::format(
+            R"({{"name": "Tile{}", "position": [{}, {}], "size": 60, "Image": {{"color": "#{:02x}80{:02x}"}}}})", i,
+            -450 + i % 8 * 120, 800 - i / 8 * 130, i * 6, 255 - i * 6));
+    }
+    SceneObject& rays =
+        Build(R"({"name": "Rays", "position": [0, 100], "size": [700, 120], "Image": {"color": "#ffe080"}})");
+    Picture("Edited", {-300, 300}, Quarters(), nullptr);
+    const auto held = Quarters();
+    const auto additive = runtime().resources().CreateMaterial("Additive");
+    additive->SetTexture("_MainTex", held);
+    Picture("Held", {300, 300}, nullptr, additive);
+    SceneObject& popup = Build(R"({"name": "Popup", "anchor": "stretch", "Image": {"color": "#000000a0"},
+                                   "children": [{"name": "Panel", "size": [600, 500], "Image": {"color": "#3050c0"}}]})");
+    const auto& edited = Get<RawImage>("Edited").texture();
+
+    std::mt19937 random(7);
+    const auto uniform = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto color = [&] {
+        return Color32{static_cast<std::uint8_t>(uniform(0, 255)), static_cast<std::uint8_t>(uniform(0, 255)),
+                       static_cast<std::uint8_t>(uniform(0, 255)), 255};
+    };
+    for (int step = 0; step < 90; ++step) {
+        // Each texture is edited in a frame of its own, so that nothing else draws it again.
+        if (step % 10 == 3) {
+            edited->Edit().at(uniform(0, 31), uniform(0, 31)) = color();
+        } else if (step % 10 == 7) {
+            const int row = uniform(0, 28);
+            Bitmap& pixels = held->EditRows(row, 4);
+            for (int y = row; y < row + 4; ++y)
+                std::fill_n(&pixels.at(0, y), pixels.width, color());
+        } else {
+            rays.SetRotation(rays.rotation() + 7);
+            popup.SetActive(step % 30 >= 15);
+            // Tiles far apart, and one that goes to the back, past those that the comparison looks ahead over.
+            for (int change = 0; change < 6; ++change) {
+                SceneObject& tile = Get(fmt::format("Tile{}", (step * 7 + change * 13) % TILES));
+                tile.SetAnchoredPosition(tile.anchoredPosition() + Vec2(uniform(-20, 20), uniform(-20, 20)));
+            }
+            if (step % 5 == 0)
+                Get(fmt::format("Tile{}", TILES - 1 - step % TILES)).SetSiblingIndex(0);
+        }
+        ExpectDamageDrawnRight(step);
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_GT(m_partialFrames, 40);
+    EXPECT_GT(m_framesInAllParts, 10);
+}
+
+/// Rays that turn slowly over a part of the window, once there has been no input for a while: frames come seldom, but
+/// often enough that their tips step by a few pixels; a glow that only changes colour waits longer, and so do rays
+/// over most of the window.
+TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
+    SceneObject& rays = Build(R"({"name": "Rays", "size": [250, 250], "Image": {"color": "#ffe080"}})");
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    const float tip = 125 * std::sqrt(2.0f) * canvas.pixelsPerUnit();
+    constexpr float DEGREES_PER_SECOND = 90;
+    double interval = Stage::FRAME;
+    for (int frame = 0; frame < 20; ++frame) {
+        rays.SetRotation(rays.rotation() + static_cast<float>(DEGREES_PER_SECOND * interval));
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        const double pause = AmbientPause(canvas, interval, Stage::FRAME);
+        interval = pause + Stage::FRAME;
+        if (frame > 5) {
+            EXPECT_GT(pause, 0);
+            EXPECT_LE(tip * DEGREES_PER_SECOND * PI / 180 * interval, 5.5);
+        }
+    }
+    auto& image = rays.Require<Image>();
+    image.SetAlpha(0.5f);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.08);
+    rays.SetSize({1500, 1500});
+    canvas.UpdateDrawList();
+    rays.SetRotation(rays.rotation() + 1);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.15);
 }

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/controls/Control.h"
 #include "engine/render/Material.h"
@@ -232,5 +233,42 @@ TEST(AmbientLoops, ChangeTheSceneWithoutLivelinessUnlikeATweenThatRunsOnce) {
         stage.Wait(0.1);
         EXPECT_NE(placement(), before) << components;
         EXPECT_EQ(stage.runtime().scene().TakeLivelyChange(), lively) << components;
+    }
+}
+
+/// Beneath a dimmer over the whole window, a loop stands still, while one above it and a tween that runs once go on.
+/// Once the dimmer goes, the loop turns again; one beneath a faint veil never stops.
+TEST(AmbientLoops, StandStillBeneathABackdropThatCoversThem) {
+    const struct {
+        const char* backdrop;
+        bool stops;
+    } cases[] = {
+        {R"({"name": "Dimmer", "FillWindow": {}, "Image": {"color": "#000000c0"}})", true},
+        {R"({"name": "Veil", "FillWindow": {}, "Image": {"color": "#00000030"}})", false},
+        {R"({"name": "Box", "size": 200, "Image": {"color": "#000000"}})", false},
+    };
+    for (const auto& [backdrop, stops] : cases) {
+        UiStage stage;
+        const auto frame = [&](double seconds) {
+            for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+                stage.Step();
+                stage.runtime().canvas().UpdateDrawList();
+            }
+        };
+        const SceneObject& beneath = stage.Build(R"({"size": 300, "Image": {}, "Spinner": {"speed": 30}})");
+        const SceneObject& sliding =
+            stage.Build(R"({"size": 50, "Image": {}, "TweenAnchoredPosition": {"to": [500, 0], "duration": 5}})");
+        SceneObject& cover = stage.Build(backdrop);
+        const SceneObject& above = stage.Build(R"({"size": 100, "Image": {}, "Spinner": {"speed": 30}})");
+        frame(0.5);
+        const float turned = beneath.rotation();
+        const Vec2 slid = sliding.anchoredPosition();
+        frame(0.5);
+        EXPECT_EQ(beneath.rotation() == turned, stops) << backdrop;
+        EXPECT_NE(sliding.anchoredPosition(), slid) << backdrop;
+        EXPECT_NEAR(above.rotation(), 30, 1) << backdrop;
+        cover.SetActive(false);
+        frame(0.5);
+        EXPECT_NE(beneath.rotation(), turned) << backdrop;
     }
 }

@@ -104,6 +104,8 @@ void Driver::Step(int frames) {
         AwaitRequests();
         m_clock->Advance(1.0 / FRAME_RATE);
         runtime().RunFrame();
+        // As a window would, which also finds what lies covered.
+        runtime().canvas().UpdateDrawList();
     }
 }
 

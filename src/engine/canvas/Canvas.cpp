@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/FillWindow.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Damage.h"
@@ -20,7 +21,11 @@ constexpr float MOST_OF_THE_VIEW = 0.6f;
 /// Shared by all canvases, so that a renderer never takes one canvas's list for another's.
 std::atomic<std::uint64_t> lastSerial{0};
 
-void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) {
+/// A backdrop over the whole window at least this opaque covers what lies beneath it.
+constexpr float COVERING_ALPHA = 0.5f;
+
+/// Draws the object and those below it, and notes the last backdrop that covers what came before.
+void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha, const SceneObject*& cover) {
     const auto& parts = object.canvasParts();
     if (parts.group)
         alpha *= parts.group->alpha();
@@ -32,11 +37,31 @@ void Paint(const SceneObject& object, Painter& painter, Rect clip, float alpha) 
     if (parts.graphic && parts.graphic->alpha() * alpha >= INVISIBLE_ALPHA) {
         painter.SetState({object.localToWorld(), clip, alpha, parts.graphic});
         Log::CatchErrors(object.name(), [&] { parts.graphic->Draw(painter); });
+        if (parts.graphic->alpha() * alpha >= COVERING_ALPHA && object.GetComponent<FillWindow>())
+            cover = &object;
     }
     for (const auto& child : object.children()) {
         if (child->active())
-            Paint(*child, painter, clip, alpha);
+            Paint(*child, painter, clip, alpha, cover);
     }
+}
+
+/// Marks what draws before the cover and does not hold it, and gives whether the walk has come to the cover. Objects
+/// that draw nothing themselves, such as those of managers and screens, are left alone.
+bool MarkCovered(SceneObject& object, const SceneObject& cover, std::vector<Ref<SceneObject>>& covered) {
+    if (&object == &cover)
+        return true;
+    if (!object.active())
+        return false;
+    for (const auto& child : object.children()) {
+        if (MarkCovered(*child, cover, covered))
+            return true;
+    }
+    if (object.canvasParts().graphic) {
+        object.canvasParts().covered = true;
+        covered.emplace_back(object);
+    }
+    return false;
 }
 
 bool Covers(const SceneObject& object, Vec2 point) {
@@ -95,7 +120,11 @@ bool Canvas::UpdateDrawList() {
     list.mesh.Clear();
     list.items.clear();
     Painter painter(list);
-    Paint(m_scene.root(), painter, m_view, 1);
+    const SceneObject* cover = nullptr;
+    m_scene.SetDrawing(true);
+    Paint(m_scene.root(), painter, m_view, 1, cover);
+    m_scene.SetDrawing(false);
+    FindCovered(cover);
 
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
     // Then every item counts as new.
@@ -139,6 +168,17 @@ std::optional<Rect> Canvas::VisibleRect(const SceneObject& object) const {
     if (alpha < INVISIBLE_ALPHA || rect.width() < 0 || rect.height() < 0)
         return std::nullopt;
     return rect;
+}
+
+void Canvas::FindCovered(const SceneObject* cover) {
+    for (const auto& object : m_covered) {
+        if (object)
+            object->canvasParts().covered = false;
+    }
+    m_covered.clear();
+    if (cover)
+        MarkCovered(m_scene.root(), *cover, m_covered);
+    m_scene.SetCovering(!m_covered.empty());
 }
 
 void Canvas::Fit() {

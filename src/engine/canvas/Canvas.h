@@ -3,6 +3,7 @@
 #include "engine/canvas/Painter.h"
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/SceneObject.h"
 
 #include <optional>
 
@@ -43,6 +44,7 @@ public:
 
 private:
     void Fit();
+    void FindCovered(const SceneObject* cover);
 
     Scene& m_scene;
     Vec2 m_referenceSize;
@@ -52,6 +54,7 @@ private:
     Rect m_view;
     DrawList m_drawList;
     DrawList m_previousDrawList;
+    std::vector<Ref<SceneObject>> m_covered;
 };
 
 } // namespace engine

@@ -31,6 +31,7 @@ private:
     void Configure(Properties& properties) override;
     void OnCreated() override;
     void OnDisabled() override;
+    bool lively() const override { return true; }
     void LateUpdate(const FrameTime& time) override;
     void OnPointerDown(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& event) override;

@@ -4,6 +4,7 @@
 #include "engine/render/TextureUploader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -70,6 +71,19 @@ bool IsShownSmall(const DrawList& list, const DrawList::Item& item) {
     return false;
 }
 
+/// How far the vertices of an item went, when it has as many as before.
+float Motion(const DrawList& before, const DrawList::Item& a, const DrawList& after, const DrawList::Item& b) {
+    if (a.vertexCount != b.vertexCount)
+        return 0;
+    float farthest = 0;
+    for (std::uint32_t i = 0; i < a.vertexCount; ++i) {
+        const Vec2 step =
+            after.mesh.vertices[b.firstVertex + i].position - before.mesh.vertices[a.firstVertex + i].position;
+        farthest = std::max(farthest, glm::dot(step, step));
+    }
+    return std::sqrt(farthest);
+}
+
 } // namespace
 
 DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
@@ -77,6 +91,7 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
     const auto add = [&](const Rect& bounds) { damage.Add(bounds.Intersection(after.view)); };
     const auto& old = before.items;
     std::size_t i = 0;
+    after.motion = 0;
     for (DrawList::Item& item : after.items) {
         // Items keep their order, so one that others now come before or after is found a little further on.
         const std::size_t end = std::min(old.size(), i + LOOKAHEAD);
@@ -91,6 +106,7 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
                 item.earlier = static_cast<std::uint32_t>(i++);
                 continue;
             }
+            after.motion = std::max(after.motion, Motion(before, old[i], after, item));
             add(old[i++].bounds);
         }
         add(item.bounds);

@@ -107,6 +107,9 @@ struct DrawList {
     std::uint64_t serial = 0;
     std::uint64_t basis = 0;
     Damage damage;
+    /// How far, in world units, any vertex of an item that moved has gone since that list: what a turning or sliding
+    /// loop steps by between two frames.
+    float motion = 0;
 
     bool IsDamagedWhole() const { return damage.parts().size() == 1 && damage.parts().front() == view; }
 

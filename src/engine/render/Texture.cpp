@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include "engine/Runtime.h"
+#include "engine/scene/Scene.h"
+
 #include <future>
 
 namespace engine {
@@ -47,6 +50,10 @@ std::uint8_t* Texture::EditCoverageRows(int first, int count) {
 void Texture::MarkEdited(int firstRow, int count) {
     m_editedRows = {std::min(m_editedRows.first, firstRow), std::max(m_editedRows.second, firstRow + count)};
     ++m_revision;
+    // Then the graphics that draw with it, or with a material that holds it, draw differently; but an edit made
+    // while the frame is drawn, such as a glyph that a label needs, is already in it.
+    if (Runtime* running = FindRuntime(); running && !running->scene().drawing())
+        running->scene().MarkChanged();
 }
 
 } // namespace engine

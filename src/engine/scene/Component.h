@@ -47,6 +47,10 @@ protected:
     virtual void OnChildrenChanged() {}
     /// Runs once after any number of `RequestLayout` calls, before the frame is drawn; deeper objects go first.
     virtual void ApplyLayout() {}
+    /// Whether what `Update` and `LateUpdate` change answers input or a change of state, such as a panel that slides
+    /// in or a piece that flies home, which is drawn at the full rate. Otherwise, what they change is driven by time
+    /// alone: an ambient loop, which the window draws less often once nothing else changes.
+    virtual bool lively() const { return false; }
     void RequestLayout();
 
     /// Points `field` at the object, or at its component of the field's type, that `SceneObject::Find` gives for

@@ -35,11 +35,20 @@ void Scene::Update(const FrameTime& time) {
         while (std::exchange(count, m_updating.size()) != m_updating.size())
             ForEachUpdating([](Component& component) { component.RunStart(); });
     };
+    if (!m_covering)
+        m_coveredAt = time;
+    const FrameTime still{
+        .elapsed = m_coveredAt.elapsed, .unscaledElapsed = m_coveredAt.unscaledElapsed, .frame = time.frame};
+    const auto update = [&](Component& component, auto run) {
+        m_inAmbientUpdate = !component.lively();
+        (component.*run)(m_inAmbientUpdate && component.object().canvasParts().covered ? still : time);
+        m_inAmbientUpdate = false;
+    };
     startNewcomers();
-    ForEachUpdating([&](Component& component) { component.RunUpdate(time); });
+    ForEachUpdating([&](Component& component) { update(component, &Component::RunUpdate); });
     // What was enabled during the updates is started before it is first drawn.
     startNewcomers();
-    ForEachUpdating([&](Component& component) { component.RunLateUpdate(time); });
+    ForEachUpdating([&](Component& component) { update(component, &Component::RunLateUpdate); });
     DestroyPending();
     CompactUpdates();
     UpdateLayout();

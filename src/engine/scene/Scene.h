@@ -30,8 +30,14 @@ public:
         return found.empty() ? nullptr : found.front();
     }
 
-    /// Starts and updates the components, then carries out destruction and layout.
+    /// Starts and updates the components, then carries out destruction and layout. Time stands still for the
+    /// components that are not `lively()` on objects that are covered: their loops wait beneath a popup.
     void Update(const FrameTime& time);
+    /// Whether the canvas has found objects covered.
+    void SetCovering(bool covering) { m_covering = covering; }
+    /// While the canvas draws, when what changes, such as a texture that takes new glyphs, goes into the frame.
+    bool drawing() const { return m_drawing; }
+    void SetDrawing(bool drawing) { m_drawing = drawing; }
     /// Carries out the pending layout now, for code that needs this frame's final positions.
     void UpdateLayout();
     void NotifyPause(bool paused);
@@ -39,27 +45,16 @@ public:
     /// Destroys every object below the root at once.
     void Clear();
 
+    /// A change made by a component's `Update` or `LateUpdate` is that of an ambient loop unless the component is
+    /// `lively()`; any other, such as one that answers input, an event or a component's start, is lively.
     void MarkChanged() {
         m_changed = true;
-        m_livelyChange |= m_ambientScopes == 0;
+        m_livelyChange |= !m_inAmbientUpdate;
     }
     /// Whether anything visible may have changed since the last call.
     bool TakeChanged() { return std::exchange(m_changed, false); }
     /// The same for changes other than those of ambient loops.
     bool TakeLivelyChange() { return std::exchange(m_livelyChange, false); }
-
-    /// While one lasts, changes are those of an ambient loop, such as a glow that pulses or rays that turn, which the
-    /// window may draw less often while nothing else changes.
-    class AmbientChanges {
-    public:
-        explicit AmbientChanges(Scene& scene) : m_scene(scene) { ++m_scene.m_ambientScopes; }
-        AmbientChanges(const AmbientChanges&) = delete;
-        AmbientChanges& operator=(const AmbientChanges&) = delete;
-        ~AmbientChanges() { --m_scene.m_ambientScopes; }
-
-    private:
-        Scene& m_scene;
-    };
 
 private:
     friend class Component;
@@ -92,7 +87,11 @@ private:
     std::vector<LayoutRequest> m_layoutRequests;
     bool m_changed = true;
     bool m_livelyChange = true;
-    int m_ambientScopes = 0;
+    bool m_inAmbientUpdate = false;
+    bool m_covering = false;
+    bool m_drawing = false;
+    /// The time when the objects now covered were covered.
+    FrameTime m_coveredAt;
     bool m_layingOut = false;
 };
 

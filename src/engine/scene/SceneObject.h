@@ -189,6 +189,8 @@ public:
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;
+        /// Drawn beneath a backdrop that dims or hides it, so that its ambient loops wait (see `Scene`).
+        bool covered = false;
     };
     CanvasParts& canvasParts() { return m_canvasParts; }
     const CanvasParts& canvasParts() const { return m_canvasParts; }

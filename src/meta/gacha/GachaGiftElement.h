@@ -39,6 +39,7 @@ public:
 
 private:
     void Init(int index, Callback clickCallback, Callback animationCompleteCallback);
+    bool lively() const override { return m_state != State::IDLE; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void UpdateGlow(const engine::FrameTime& time, bool lit);

@@ -48,6 +48,7 @@ private:
 
     void Configure(engine::Properties& properties) override;
     void OnEnabled() override;
+    bool lively() const override { return animating(); }
     void Update(const engine::FrameTime& time) override;
 
     void Init(foundation::GameMode mode, const puzzle::WorldProperties& world, ClickCallback clickCallback);

@@ -31,6 +31,7 @@ public:
     bool done() const { return m_state.IsAnyOf(State::DISAPPEARING, State::DONE); }
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void Pose();

@@ -50,6 +50,7 @@ public:
 private:
     void Init(const puzzle::LevelProperties& level, std::shared_ptr<engine::Material> imageMaterial,
               std::shared_ptr<const WeeklyPatterns> covers, bool editorMode);
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void StartAfter(float delay, State waiting, State moving);
     std::shared_ptr<engine::Material> GetMaterial() const;

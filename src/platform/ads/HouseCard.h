@@ -22,6 +22,7 @@ public:
 private:
     void Configure(engine::Properties& properties) override;
     void OnCreated() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void ShowProgress();
     void Close() { End(m_elapsed >= m_duration); }

@@ -62,6 +62,7 @@ private:
 
     void Configure(engine::Properties& properties) override;
     void OnEnabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
 

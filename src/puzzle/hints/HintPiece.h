@@ -36,6 +36,7 @@ public:
 private:
     void Init(const PieceVisual::Picture& picture);
     void OnEnabled() override;
+    bool lively() const override { return m_state == State::ANIMATING; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void FollowSlot();

@@ -115,6 +115,7 @@ public:
 
 private:
     void OnEnabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void LoadPieces(const LevelProperties& properties, bool solved);

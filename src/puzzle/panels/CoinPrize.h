@@ -51,6 +51,7 @@ private:
     static constexpr std::array STATE_DURATION{0.0f, 0.0f, 0.1f, 0.45f, 0.35f, 0.25f, 0.0f, 0.0f};
 
     void Configure(engine::Properties& properties) override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     float duration() const;

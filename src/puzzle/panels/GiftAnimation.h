@@ -33,6 +33,7 @@ public:
 private:
     static constexpr std::array STATE_DURATION{0.0f, 0.35f, 0.5f, 0.35f, 0.0f, 0.0f};
 
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     /// Each takes its progress from 0 to 1.

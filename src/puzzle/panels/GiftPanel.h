@@ -53,6 +53,7 @@ private:
     static constexpr std::array STATE_DURATION{0.0f,  0.0f,  0.25f, 0.25f, 0.15f, 0.0f,
                                                0.15f, 0.25f, 0.0f,  0.0f,  0.5f,  0.25f};
 
+    bool lively() const override { return m_state != State::WAITING_FOR_INPUT; }
     void Update(const engine::FrameTime& time) override;
     void OnApplicationQuit() override;
     void SetState(State state);

@@ -57,6 +57,7 @@ private:
     static constexpr std::array STATE_DURATION{0.0f,  0.0f, 0.25f, 0.0f,  0.65f, 0.0f, 0.15f,
                                                0.25f, 0.0f, 0.0f,  0.75f, 0.0f,  0.0f, 0.25f};
 
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void LateUpdate(const engine::FrameTime& time) override;
     void OnButtonClicked(std::string_view name) override;

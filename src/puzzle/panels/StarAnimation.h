@@ -25,6 +25,7 @@ public:
     bool done() const { return m_state != State::APPEARING; }
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void Appear();

@@ -37,6 +37,7 @@ public:
     bool animating() const { return m_state.IsAnyOf(State::ENTERING, State::EXITING); }
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void Slide(engine::Vec2 from, engine::Vec2 to, State next);

@@ -90,6 +90,7 @@ private:
 
     void Init(const PieceVisual::Picture& picture, bool solved);
     std::vector<engine::Ref<Tile>> CreateTiles(std::string_view nameSuffix, float scale);
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void SetHotspotsActive(bool active);

@@ -38,6 +38,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    bool lively() const override { return m_state.IsAnyOf(State::APPEARING, State::DISAPPEARING); }
     void Update(const engine::FrameTime& time) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
     void SetState(State state);

@@ -30,6 +30,7 @@ public:
 
 private:
     void OnEnabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void RefreshCaption();
 

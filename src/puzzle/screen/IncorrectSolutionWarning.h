@@ -19,6 +19,7 @@ public:
 private:
     void OnCreated() override;
     void OnEnabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
 
     engine::Ref<engine::CanvasGroup> m_canvasGroup;

@@ -34,6 +34,7 @@ public:
     State state() const { return m_state; }
 
 private:
+    bool lively() const override { return m_state != State::SHOWING; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void Lift(engine::SceneObject& focusedObject);

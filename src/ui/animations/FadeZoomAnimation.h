@@ -31,6 +31,7 @@ private:
     void Configure(engine::Properties& properties) override;
     void OnCreated() override;
     void OnEnabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void Pose(float progress);

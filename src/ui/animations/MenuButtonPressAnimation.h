@@ -19,6 +19,7 @@ public:
 private:
     void Configure(engine::Properties& properties) override;
     void OnDisabled() override { Rest(); }
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent&) override { Release(); }

@@ -15,6 +15,7 @@ public:
 
 private:
     void Configure(engine::Properties& properties) override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
 
     Punch m_punch;

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Scene.h"
 
 namespace ui {
 
@@ -36,7 +35,6 @@ void ShineEffect::Play(std::shared_ptr<Material> material, float delay, float du
 }
 
 void ShineEffect::Update(const FrameTime& time) {
-    const Scene::AmbientChanges ambient(object().scene());
     m_state.Advance(time.unscaledDelta);
     if (m_state == State::DELAY && m_state.Reached(m_delay)) {
         SetState(State::ANIMATING);

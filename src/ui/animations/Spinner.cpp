@@ -1,7 +1,6 @@
 #include "ui/animations/Spinner.h"
 
 #include "engine/Runtime.h"
-#include "engine/scene/Scene.h"
 #include "engine/templates/Properties.h"
 #include "foundation/utils/Numbers.h"
 
@@ -22,7 +21,6 @@ void Spinner::OnEnabled() {
 }
 
 void Spinner::Update(const FrameTime& time) {
-    const Scene::AmbientChanges ambient(object().scene());
     const float deltaTime = m_ignoreTimescale ? time.unscaledDelta : time.delta;
     TurnTo(m_globalSync ? time.unscaledElapsed * m_speed : m_rotation + m_speed * deltaTime);
 }

@@ -31,6 +31,7 @@ protected:
     void Configure(engine::Properties& properties) override;
     void OnEnabled() override;
     void Start() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
 
 private:

@@ -40,6 +40,7 @@ private:
 
     void Configure(engine::Properties& properties) override;
     void OnCreated() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     bool turning() const { return m_state.IsAnyOf(State::TURNING_ON, State::TURNING_OFF); }

@@ -27,6 +27,7 @@ private:
 
     void Configure(engine::Properties& properties) override;
     void OnDisabled() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void BuildMesh(engine::Mesh& mesh) const override;
 

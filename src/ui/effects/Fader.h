@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCreated() override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void Fade(State direction, float duration, AnimationOverCallback callback);
     void Finish();

@@ -19,6 +19,7 @@ public:
     bool visible() const { return m_state != State::HIDDEN; }
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
 

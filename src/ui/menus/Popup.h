@@ -55,6 +55,7 @@ protected:
     /// The opener's parameters. Unlike those of `OnShow`, they are still there when the popup is returned to.
     const Params& openerParams() const { return m_request.params; }
     void SetDisplayState(DisplayState state);
+    bool lively() const override { return m_displayState != DisplayState::SHOWING; }
     void Update(const engine::FrameTime& time) override;
 
 private:

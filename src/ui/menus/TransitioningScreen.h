@@ -30,6 +30,7 @@ protected:
     const Destination& selected() const { return m_selected; }
     void SetTransitionState(TransitionState state);
 
+    bool lively() const override { return transitioning(); }
     void Update(const engine::FrameTime& time) override;
 
 private:

@@ -1,10 +1,7 @@
 #include "ui/tweens/Tweener.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/templates/Properties.h"
 #include "ui/tweens/Pulse.h"
-
-#include <optional>
 
 namespace ui {
 
@@ -33,10 +30,6 @@ void Tweener::OnEnabled() {
 }
 
 void Tweener::Update(const FrameTime& time) {
-    // A tween that repeats is an ambient loop, one that runs once is not.
-    std::optional<Scene::AmbientChanges> ambient;
-    if (m_settings.mode != Mode::ONCE)
-        ambient.emplace(object().scene());
     m_state.Advance(m_settings.ignoreTimescale ? time.unscaledDelta : time.delta);
     if (m_state == State::ANIMATING)
         Run();

@@ -52,6 +52,7 @@ protected:
 private:
     void OnCreated() override { CacheOriginalValue(); }
     void OnEnabled() override;
+    bool lively() const override { return m_settings.mode == Mode::ONCE; }
     void Update(const engine::FrameTime& time) override;
     void Run();
     void SetState(State state);

@@ -26,6 +26,7 @@ public:
 
 private:
     void Configure(engine::Properties& properties) override;
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
 
     Type m_type = Type::STARS;

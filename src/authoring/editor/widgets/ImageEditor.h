@@ -51,6 +51,7 @@ public:
     void SetAlpha(float alpha) { m_canvasGroup->SetAlpha(alpha); }
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void OnScroll(const engine::PointerEvent& event) override;
     /// `corner` has the signs of that corner's coordinates.

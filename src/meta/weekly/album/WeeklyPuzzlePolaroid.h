@@ -33,6 +33,7 @@ public:
 
 private:
     void Init(const puzzle::WorldProperties& world, ClickCallback clickCallback, bool visible);
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) override;
     void SetState(State state);
     void ShowTexts();

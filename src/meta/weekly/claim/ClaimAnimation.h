@@ -39,6 +39,7 @@ protected:
     engine::TimedState<State> m_state{State::INITIAL};
 
 private:
+    bool lively() const override { return true; }
     void Update(const engine::FrameTime& time) final {
         if (!animating())
             return;
