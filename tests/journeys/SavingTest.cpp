@@ -28,14 +28,8 @@ void BuyCoins(MapGame& game) {
 class Saving : public testing::Test {
 protected:
     void SetUp() override {
-        if (!disk.mounted())
+        if (!StartOnSmallDisk(game, disk))
             GTEST_SKIP() << "a small disk cannot be mounted without root";
-        AllowWarning("Could not save profile");
-        // The built-in server keeps its analytics in the same folder.
-        AllowWarning("analytics.jsonl");
-        // What was saved before the mount lies beneath it: the game starts again on the small disk.
-        ASSERT_TRUE(game.profile().Save());
-        game.Restart();
     }
 
     bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }

@@ -3,7 +3,11 @@
 #include "engine/controls/Button.h"
 #include "meta/map/WorldSelectionScreen.h"
 #include "puzzle/panels/GiftPanel.h"
+#include "support/LogWatch.h"
+#include "support/SmallDisk.h"
 #include "ui/menus/ScreenManager.h"
+
+#include <stdexcept>
 
 namespace support {
 
@@ -79,6 +83,19 @@ bool MapGame::HandPointsAt(std::string_view name) const {
 
 bool MapGame::IsInteractable(std::string_view button) const {
     return Get(button).Require<Button>().interactable();
+}
+
+bool StartOnSmallDisk(MapGame& game, const SmallDisk& disk) {
+    if (!disk.mounted())
+        return false;
+    AllowWarning("Could not save profile");
+    // The built-in server keeps its analytics in the same folder.
+    AllowWarning("analytics.jsonl");
+    // What was saved before the mount lies beneath it.
+    if (!game.profile().Save())
+        throw std::runtime_error("could not save the profile on the small disk");
+    game.Restart();
+    return true;
 }
 
 } // namespace support

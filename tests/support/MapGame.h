@@ -5,6 +5,8 @@
 
 namespace support {
 
+class SmallDisk;
+
 /// Puts a basic world's progress into a profile.
 void SetProgress(foundation::Profile& profile, std::string_view worldID, foundation::ProfileProgress::Status status,
                  int level = 0);
@@ -31,5 +33,9 @@ public:
 private:
     engine::Ref<AnalyticsRecorder> m_recorder;
 };
+
+/// Starts the game again on a small disk mounted over its folder, with what it had saved beneath. Saves and the
+/// built-in server's analytics log that fail there warn, and do not fail the test. False where it could not be mounted.
+bool StartOnSmallDisk(MapGame& game, const SmallDisk& disk);
 
 } // namespace support
