@@ -46,6 +46,11 @@ TEST_F(PictureComposerTest, NamesWhatIsWrongWithATheme) {
         {R"({"subjects": "dog", "backdrops": "meadow", "zoom": "far"})", "number"},
         {R"({"subjects": "dog"})", "no backdrops"},
         {R"({"subjects": "dog", "backdrops": "meadow", "sets": "emoji"})", "unknown picture set \"emoji\""},
+        // The set lacks the drawing, and another set's must not stand in for it.
+        {R"({"subjects": "monarch-butterfly", "backdrops": "forest meadow", "sets": "twemoji"})",
+         "the picture sets \"twemoji\" draw none of the subjects in the backdrop \"forest\""},
+        {R"({"subjects": "dog", "scenes": [{"backdrops": "meadow"}, {"backdrops": "moor"}]})",
+         "unknown backdrop \"moor\""},
         {"null", "expected an object"},
     };
     for (const auto& bad : cases)

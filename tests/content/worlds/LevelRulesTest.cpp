@@ -76,6 +76,23 @@ TEST(Fairness, RefusesBlankPiecesAndTwins) {
     EXPECT_TRUE(Fairness(level, picture).IsFair({right}));
 }
 
+TEST(Fairness, RefusesASmoothGradientButNotOneWithAnEdge) {
+    // From dark to light down the whole piece: its colours spread wide, but nothing in it says where it belongs.
+    const LevelProperties level = MakeColumns();
+    const auto column = level.board.GetCells(1);
+    Bitmap picture(256, 256);
+    for (int y = 0; y < picture.height; ++y)
+        std::fill_n(&picture.at(0, y), picture.width, Color32{40, 90, static_cast<std::uint8_t>(y), 255});
+    const Fairness gradient(level, picture);
+    EXPECT_TRUE(gradient.IsBlank(column));
+    EXPECT_LT(gradient.EdgeShare(column), 0.001f);
+
+    // A few thin lines across it, as a fence or a horizon, are enough.
+    for (int y = 40; y < picture.height; y += 48)
+        std::fill_n(&picture.at(0, y), picture.width, Color32{250, 250, 250, 255});
+    EXPECT_FALSE(Fairness(level, picture).IsBlank(column));
+}
+
 TEST(LevelCutter, MeetsEveryChallengeOnTheGamesShapes) {
     const BoardShapes shapes(support::SourceFolder() / "content/boards.json");
     const Bitmap picture = MakePatchwork();

@@ -16,10 +16,10 @@ struct Shot {
     int kin = 0;
     float kinSize = 1;
 
-    /// A pair of horses is a scene; a pair of towers is a mistake.
+    /// A pair of horses is a scene; a pair of towers, fireplaces or tractors is a mistake.
     bool Suits(const Subject& hero) const {
         constexpr float LARGEST_KIN = 6;
-        return kin == 0 || hero.size <= LARGEST_KIN;
+        return kin == 0 || (hero.living && hero.size <= LARGEST_KIN);
     }
 };
 

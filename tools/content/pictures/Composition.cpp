@@ -19,9 +19,9 @@ float Overlap(const Figure& a, const Figure& b) {
 } // namespace
 
 Composition::Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites,
-                         Random random)
+                         Random random, float dressing)
     : m_cast(cast), m_canvas(canvas), m_subjects(subjects), m_painter(canvas, *cast.palette, subjects, sprites),
-      m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)) {}
+      m_random(random), m_accent(m_random.Range(0, Palette::ACCENT_COUNT)), m_dressing(dressing) {}
 
 bool Composition::Is(const std::string& tag) const {
     return palette().tags.contains(tag) || m_cast.scene->backdrop->ZoneFor(*m_cast.hero)->name == tag;
@@ -51,7 +51,9 @@ Figure Composition::MakeFigure(const Subject& anySet, Footing footing) {
     const Subject& subject = Drawn(anySet);
     Figure figure;
     figure.subject = &subject;
-    figure.bounds = m_subjects.Bounds(subject);
+    const Subjects::Shape& shape = m_subjects.Measure(subject);
+    figure.bounds = shape.bounds;
+    figure.plate = shape.plate;
     figure.footing = footing;
     figure.mirrored = subject.lettered ? m_canvas.mirrored() : m_random.Range(0, 2) == 1;
     figure.look.accent = m_random.Range(0, Palette::ACCENT_COUNT);

@@ -11,12 +11,14 @@ namespace content {
 /// One picture being composed: what the layers of a backdrop paint on and place their figures in.
 class Composition {
 public:
-    Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites,
-                engine::Random random);
+    Composition(const Cast& cast, Canvas& canvas, const Subjects& subjects, SpriteCache& sprites, engine::Random random,
+                float dressing = 1);
 
     const Cast& cast() const { return m_cast; }
     const Palette& palette() const { return *m_cast.palette; }
     engine::Random& random() { return m_random; }
+    /// Multiplies the number of figures scattered about.
+    float dressing() const { return m_dressing; }
     /// The accent that "any" stands for in what is painted directly, so that those parts match.
     int accent() const { return m_accent; }
     engine::Color Mix(std::string_view ink) const { return palette().Mix(ink, m_accent); }
@@ -54,6 +56,7 @@ private:
     FigurePainter m_painter;
     engine::Random m_random;
     int m_accent;
+    float m_dressing;
     std::vector<Figure> m_featured;
     std::vector<Figure> m_waiting;
     std::vector<Figure> m_painted;

@@ -23,6 +23,8 @@ struct Figure {
     const Subject* subject = nullptr;
     /// The painted part of the subject's box.
     engine::Rect bounds;
+    /// Below this the drawing is a plate of its own, which is left out.
+    float plate = ART_SIZE + 1;
     Look look;
     Footing footing = Footing::AIR;
     engine::Vec2 anchor{0};

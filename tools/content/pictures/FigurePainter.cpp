@@ -132,13 +132,15 @@ void FigurePainter::PaintBody(const Figure& figure, const Sprite& sprite, float 
 }
 
 void FigurePainter::PaintHat(const Figure& figure) {
-    const Subject::Head& head = *figure.subject->head;
+    const auto& head = m_subjects.Measure(*figure.subject).head;
+    if (!head)
+        return;
     Figure hat;
     hat.bounds = m_subjects.Bounds(*figure.hat);
     hat.footing = Footing::ROOTS;
-    hat.anchor = head.top;
-    hat.size = head.width;
-    hat.turn = head.turn;
+    hat.anchor = head->top;
+    hat.size = head->width;
+    hat.turn = head->turn;
     const Look look{.accent = figure.look.accent, .lit = figure.look.lit};
     const auto sprite = SpriteOf(*figure.hat, look, hat.scale() * figure.scale() * ART_SIZE);
     PaintBody(hat, *sprite, 1);
@@ -151,6 +153,10 @@ void FigurePainter::EnterBox(const Figure& figure) {
     cairo_rotate(context, glm::radians(figure.turn));
     cairo_scale(context, figure.mirrored ? -figure.scale() : figure.scale(), figure.scale());
     cairo_translate(context, -center.x, figure.onFeet() ? -figure.bounds.max.y : -center.y);
+    if (figure.plate <= ART_SIZE) {
+        cairo_rectangle(context, -ART_SIZE, -ART_SIZE, 3 * ART_SIZE, ART_SIZE + figure.plate);
+        cairo_clip(context);
+    }
 }
 
 std::shared_ptr<const Sprite> FigurePainter::SpriteOf(const Subject& subject, const Look& look, float boxSize) {

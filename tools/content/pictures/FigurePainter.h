@@ -26,7 +26,7 @@ private:
     void PaintRim(const Figure& figure, const Sprite& sprite);
     void PaintBody(const Figure& figure, const Sprite& sprite, float opacity);
     void PaintHat(const Figure& figure);
-    /// Makes the drawing's box the current space.
+    /// Makes the drawing's box the current space, and leaves out the plate that the drawing may stand on.
     void EnterBox(const Figure& figure);
     std::shared_ptr<const Sprite> SpriteOf(const Subject& subject, const Look& look, float boxSize);
 

@@ -95,7 +95,7 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
     Random random(static_cast<std::int32_t>(seed.value() >> 16));
 
     Canvas canvas(request.size, random.Range(0, 2) == 1);
-    Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random);
+    Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random, request.dressing);
     BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();

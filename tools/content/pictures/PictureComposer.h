@@ -32,6 +32,9 @@ struct PictureRequest {
     std::vector<engine::Rect> heroSeen;
     /// Shows the scene in the light that many places further on in its list of palettes.
     int lightShift = 0;
+    /// Multiplies how much is scattered about the backdrop: clouds, flowers, stones. A picture cut into smaller
+    /// pieces than a level's needs more, so that no piece shows bare sky or water alone.
+    float dressing = 1;
 };
 
 /// The drawing that a picture is about, and the set it is drawn from: the same in another place, size or hue is the

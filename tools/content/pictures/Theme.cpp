@@ -2,6 +2,8 @@
 
 #include "content/pictures/Casting.h"
 
+#include <fmt/format.h>
+
 namespace content {
 
 using namespace engine;
@@ -30,8 +32,16 @@ void ReadSettings(Fields& fields, const Stock& stock, Scene& scene) {
     stock.ReadRoles(fields, scene.roles);
 }
 
-/// Keeps what suits the backdrop, and takes the backdrop's own where the recipe gives nothing.
-Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdrop) {
+std::string ListSets(const Scene& scene, const Stock& stock) {
+    std::string names;
+    for (const int set : scene.sets)
+        names += (names.empty() ? "" : " ") + stock.art.sets().at(static_cast<std::size_t>(set)).first;
+    return names;
+}
+
+/// Keeps what suits the backdrop and what the scene's sets draw, and takes the backdrop's own where the recipe gives
+/// nothing.
+Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdrop, const Stock& stock) {
     scene.backdrop = &backdrop;
     if (scene.friends.empty())
         scene.friends = scene.heroes;
@@ -41,6 +51,13 @@ Scene FitToBackdrop(Scene scene, const std::string& name, const Backdrop& backdr
         throw std::runtime_error("none of the subjects belongs in the backdrop \"" + name + "\"");
     if (scene.sets.empty())
         throw std::runtime_error("\"sets\" names no picture set");
+    // A set that lacks a hero would lend the usual set's drawing, which a picture of that set must not show.
+    std::erase_if(scene.heroes, [&](const Subject* hero) {
+        return std::ranges::none_of(scene.sets, [&](int set) { return stock.subjects.InSet(*hero, set).set == set; });
+    });
+    if (scene.heroes.empty())
+        throw std::runtime_error(fmt::format("the picture sets \"{}\" draw none of the subjects in the backdrop \"{}\"",
+                                             ListSets(scene, stock), name));
     std::erase_if(scene.palettes, [&](const Palette* each) { return each->family != backdrop.palettes[0]->family; });
     if (scene.palettes.empty())
         scene.palettes = backdrop.palettes;
@@ -75,7 +92,7 @@ ThemeData ParseThemeData(const Json& picture, const std::map<std::string, Backdr
         ReadSettings(fields, stock, settings);
         named.insert(named.end(), settings.heroes.begin(), settings.heroes.end());
         for (const std::string& name : fields.Words("backdrops"))
-            theme.scenes.push_back(FitToBackdrop(settings, name, Lookup(backdrops, name, "backdrop")));
+            theme.scenes.push_back(FitToBackdrop(settings, name, Lookup(backdrops, name, "backdrop"), stock));
     };
     Fields fields(picture);
     Scene common;

@@ -18,6 +18,15 @@ constexpr std::array BLUR_OFFSETS{-4.0f, 0.0f, 4.0f};
 /// A piece is blank unless this share of it differs this much from its mean colour.
 constexpr float MIN_DETAIL_SHARE = 0.06f;
 constexpr float DETAIL_CONTRAST = 24;
+/// A piece is blank, too, unless this share of the spots on it lie on an edge: where the colour changes by more
+/// than `EDGE_CONTRAST` over `EDGE_REACH` pixels. A smooth gradient has spread, but nothing that places it.
+constexpr float MIN_EDGE_SHARE = 0.02f;
+constexpr int EDGE_CONTRAST = 16;
+constexpr float EDGE_REACH = 2;
+/// The spots looked at for edges, in pixels apart, inside the circle that fills this share of a cell's height. Not
+/// a whole number, so that a line a pixel thin falls under some of them.
+constexpr float EDGE_STEP = 1.5f;
+constexpr float EDGE_AREA = 0.9f;
 /// Two pieces look alike when they differ by less than this on average.
 constexpr float MIN_MEAN_DIFFERENCE = 20;
 
@@ -40,15 +49,47 @@ Vec3 Sample(const Bitmap& picture, const ImageProperties& image, Vec2 point) {
 } // namespace
 
 Fairness::Fairness(const LevelProperties& level, const Bitmap& picture)
-    : m_board(level.board), m_samples(static_cast<std::size_t>(m_board.width() * m_board.height())) {
+    : m_board(level.board), m_samples(static_cast<std::size_t>(m_board.width() * m_board.height())),
+      m_edges(m_samples.size()) {
     const auto spots = HexGrid::GetSpiral({0, 0}, SAMPLE_RINGS, HexGrid::CONCENTRIC);
+    // The board's units in one pixel of the picture.
+    const float pixel = level.image.size.x / static_cast<float>(picture.width);
+    const float radius = HexGrid::CELL_HEIGHT * EDGE_AREA / 2;
+    const float step = std::max(EDGE_STEP * pixel, radius / 24);
     for (const Vec2i& cell : m_board.GetCells()) {
         const Vec2 center = HexGrid::GetCenteredPixelPosition(cell, m_board.size());
+        const int index = cell.x + m_board.width() * cell.y;
         for (const Vec2i& spot : spots) {
             const Vec2 point = center + HexGrid::GetPixelPosition(spot) * SAMPLE_SCALE;
-            m_samples[cell.x + m_board.width() * cell.y].push_back(Sample(picture, level.image, point));
+            m_samples[index].push_back(Sample(picture, level.image, point));
+        }
+        Edges& edges = m_edges[index];
+        for (float dy = -radius; dy <= radius; dy += step) {
+            for (float dx = -radius; dx <= radius; dx += step) {
+                if (dx * dx + dy * dy > radius * radius)
+                    continue;
+                const Vec2 point = center + Vec2(dx, dy);
+                const Color32 here = GetPixelAt(picture, level.image, point);
+                const auto differs = [&](Vec2 reach) {
+                    const Color32 there = GetPixelAt(picture, level.image, point + reach * pixel);
+                    return std::max({std::abs(here.r - there.r), std::abs(here.g - there.g),
+                                     std::abs(here.b - there.b)}) > EDGE_CONTRAST;
+                };
+                edges.spots += 1;
+                edges.onEdge += static_cast<float>(differs({EDGE_REACH, 0}) || differs({0, EDGE_REACH}));
+            }
         }
     }
+}
+
+float Fairness::EdgeShare(const Cells& piece) const {
+    Edges sum;
+    for (const Vec2i& cell : piece) {
+        const Edges& edges = m_edges[static_cast<std::size_t>(cell.x + m_board.width() * cell.y)];
+        sum.spots += edges.spots;
+        sum.onEdge += edges.onEdge;
+    }
+    return sum.spots > 0 ? sum.onEdge / sum.spots : 0;
 }
 
 bool Fairness::IsFair(std::vector<Cells> pieces) const {
@@ -76,7 +117,7 @@ bool Fairness::IsBlank(const Cells& piece) const {
     float detail = 0;
     for (const Vec2i& cell : piece)
         detail += static_cast<float>(std::ranges::count_if(GetSamples(cell), standsOut));
-    return detail < MIN_DETAIL_SHARE * count;
+    return detail < MIN_DETAIL_SHARE * count || EdgeShare(piece) < MIN_EDGE_SHARE;
 }
 
 bool Fairness::AreTwins(const Cells& a, const Cells& b) const {

@@ -19,10 +19,19 @@ public:
     /// No piece is a blank patch or reaches off the board, and no two have the same shape and nearly the same pixels.
     bool IsFair(std::vector<Cells> pieces) const;
 
-    /// Whether the piece shows too little to tell where it belongs: all its cells must lie on the board.
+    /// Whether the piece shows too little to tell where it belongs: too little that differs from its mean colour,
+    /// or too few edges. All its cells must lie on the board.
     bool IsBlank(const Cells& piece) const;
 
+    /// The share of the spots looked at on the piece that lie on a visible edge.
+    float EdgeShare(const Cells& piece) const;
+
 private:
+    struct Edges {
+        float spots = 0;
+        float onEdge = 0;
+    };
+
     const std::vector<engine::Vec3>& GetSamples(engine::Vec2i cell) const {
         return m_samples[cell.x + m_board.width() * cell.y];
     }
@@ -31,6 +40,7 @@ private:
     puzzle::BoardProperties m_board;
     /// For each cell, the colours (0 to 255) at the same spots in it.
     std::vector<std::vector<engine::Vec3>> m_samples;
+    std::vector<Edges> m_edges;
 };
 
 /// The first of a level's pieces that lies on its board and shows too little of the picture to be placed, if any.

@@ -24,6 +24,8 @@ namespace {
 constexpr Vec2i PICTURE_SIZE(768);
 constexpr Vec2i WEEKLY_PICTURE_SIZE(1280);
 constexpr Vec2i THUMBNAIL_SIZE(512);
+/// A week's days are cut into pieces of a smaller share of the picture than a level's.
+constexpr float WEEKLY_DRESSING = 1.8f;
 /// The pictures tried for a level or a week before its theme is taken to be too plain.
 constexpr int MAX_PICTURES = 40;
 constexpr int MAX_PARTITIONS = 1000;
@@ -187,8 +189,13 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         auto week = FindWeek(plan.world.id, random);
         PictureContents contents;
-        const Bitmap picture = m_composer.Compose(
-            plan.theme, {season, random.Bits(), WEEKLY_PICTURE_SIZE, {}, {}, lost / TRIES_IN_ONE_LIGHT}, &contents);
+        const Bitmap picture = m_composer.Compose(plan.theme,
+                                                  {.levelIndex = season,
+                                                   .seed = random.Bits(),
+                                                   .size = WEEKLY_PICTURE_SIZE,
+                                                   .lightShift = lost / TRIES_IN_ONE_LIGHT,
+                                                   .dressing = WEEKLY_DRESSING},
+                                                  &contents);
         if (const auto refusal = judge.Refuse(0, picture, contents)) {
             refused = refusal->reason;
             ++lost;

@@ -1,5 +1,7 @@
 #include "content/pictures/art/ArtSet.h"
 
+#include "content/pictures/art/Look.h"
+
 #include <fmt/format.h>
 
 namespace content {
@@ -71,7 +73,7 @@ std::string ArtSet::Markup(const std::string& name, int set) const {
     if (name.starts_with(ICON_MARK))
         return IconMarkup(name.substr(ICON_MARK.size()), set);
     if (const auto own = m_symbols.find(name); own != m_symbols.end())
-        return Expand(own->second, set);
+        return Expand(set == 0 ? own->second : MatchBodies(own->second, set), set);
     return IconMarkup(name, set);
 }
 
@@ -112,6 +114,34 @@ std::string ArtSet::MainIcon(const std::string& name) const {
 bool ArtSet::Draws(const std::string& name, int set) const {
     const std::string icon = MainIcon(name);
     return set == 0 || (!icon.empty() && m_sets.at(static_cast<std::size_t>(set)).second->Has(icon));
+}
+
+std::string ArtSet::MatchBodies(const std::string& symbol, int set) const {
+    std::vector<engine::Color32> colors;
+    ForEachUse(symbol, [&](std::string_view, const std::string& used, std::string_view) {
+        if (used.starts_with(ICON_MARK))
+            std::ranges::copy(ListColors(IconMarkup(used.substr(ICON_MARK.size()), set)), std::back_inserter(colors));
+    });
+    if (colors.empty())
+        return symbol;
+    std::string matched;
+    const std::string_view rest = ForEachUse(symbol, [&](std::string_view before, const std::string& used,
+                                                         std::string_view attributes) {
+        std::string own(attributes);
+        const std::size_t at = own.find("color=\"#");
+        const auto body =
+            at == std::string::npos ? std::vector<engine::Color32>{} : ListColors(std::string_view(own).substr(at));
+        if (!body.empty()) {
+            const auto distance = [&](engine::Color32 color) {
+                return std::abs(color.r - body[0].r) + std::abs(color.g - body[0].g) + std::abs(color.b - body[0].b);
+            };
+            const engine::Color32 nearest = *std::ranges::min_element(colors, {}, distance);
+            const std::size_t end = own.find('"', at + 7);
+            own.replace(at + 7, end - at - 7, fmt::format("#{:02x}{:02x}{:02x}", nearest.r, nearest.g, nearest.b));
+        }
+        matched += fmt::format("{}<use href=\"#{}\"{}/>", before, used, own);
+    });
+    return matched += rest;
 }
 
 } // namespace content

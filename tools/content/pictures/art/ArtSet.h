@@ -39,6 +39,10 @@ public:
     bool Draws(const std::string& name, int set) const;
 
 private:
+    /// A symbol that paints a body of ours in one colour and takes in a head from the set gets the head's colour
+    /// nearest to the body's, so that the two match in every set, and a coat dyes both alike or neither.
+    std::string MatchBodies(const std::string& symbol, int set) const;
+
     std::string IconMarkup(const std::string& name, int set) const;
 
     IconSets m_sets;

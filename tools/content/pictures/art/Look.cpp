@@ -23,11 +23,6 @@ Color TurnHue(Color color, float degrees) {
     return {softened.r, softened.g, softened.b, color.a};
 }
 
-/// The picture set often has several all but equal values for what is one colour to the eye.
-bool Resembles(Color32 a, Color32 b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 14;
-}
-
 Color Dye(const Look& look, Color32 original) {
     if (look.coat)
         for (const auto& [from, to] : *look.coat)
@@ -45,6 +40,23 @@ void Append(std::string& text, Color color) {
 }
 
 } // namespace
+
+bool Resembles(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 14;
+}
+
+std::vector<Color32> ListColors(std::string_view markup) {
+    std::vector<Color32> colors;
+    for (std::size_t hash = markup.find('#'); hash != std::string_view::npos; hash = markup.find('#', hash + 1)) {
+        std::size_t end = hash + 1;
+        while (end < markup.size() && std::isxdigit(static_cast<unsigned char>(markup[end])))
+            ++end;
+        if (end - hash == 4 || end - hash == 7)
+            if (const auto color = Color32::Parse(markup.substr(hash, end - hash)))
+                colors.push_back(*color);
+    }
+    return colors;
+}
 
 std::string Look::Apply(std::string_view markup, const Palette& palette) const {
     const Color light = Lerp(Color(), palette.Mix("light"), lit);

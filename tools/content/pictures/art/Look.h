@@ -11,6 +11,12 @@ namespace content {
 /// Exchanges of colour that give a subject another fur, icing or paint.
 using Coat = std::vector<std::pair<engine::Color32, engine::Color>>;
 
+/// Whether two colours are one to the eye: the picture sets often have several all but equal values for one.
+bool Resembles(engine::Color32 a, engine::Color32 b);
+
+/// Each colour that the markup gives as `#rgb` or `#rrggbb`.
+std::vector<engine::Color32> ListColors(std::string_view markup);
+
 /// How one drawing is coloured in one place of one picture.
 struct Look {
     const Coat* coat = nullptr;

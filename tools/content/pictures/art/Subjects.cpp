@@ -1,7 +1,6 @@
 #include "content/pictures/art/Subjects.h"
 
 #include "content/pictures/Fields.h"
-#include "content/pictures/art/Sprites.h"
 
 namespace content {
 
@@ -24,14 +23,161 @@ std::vector<Coat> ParseCoats(const Json& texts, const Palette& palette) {
     return coats;
 }
 
-Rect Measure(const Sprite& sprite) {
-    Rect painted{Vec2(static_cast<float>(sprite.side)), Vec2(0)};
-    for (int y = 0; y < sprite.side; ++y)
-        for (int x = 0; x < sprite.side; ++x)
-            if (sprite.pixels[y * sprite.side + x] >> 24 > 64)
-                painted = painted.Union(Rect::FromSize(Vec2(x, y), Vec2(1)));
-    const float scale = ART_SIZE / static_cast<float>(sprite.side);
-    return painted.empty() ? Rect{Vec2(0), Vec2(ART_SIZE)} : Rect{painted.min * scale, painted.max * scale};
+/// The side of the rendering that a drawing is measured on.
+constexpr int MEASURED_SIDE = 160;
+constexpr float TO_BOX = ART_SIZE / static_cast<float>(MEASURED_SIDE);
+
+/// A rendering's coverage and colours, in pixels.
+class Silhouette {
+public:
+    explicit Silhouette(const Sprite& sprite) : m_sprite(sprite) {
+        for (int y = 0; y < side(); ++y)
+            for (int x = 0; x < side(); ++x)
+                if (Opaque(x, y))
+                    m_painted = m_painted.Union(Rect::FromSize(Vec2(x, y), Vec2(1)));
+    }
+
+    int side() const { return m_sprite.side; }
+    bool empty() const { return m_painted.empty(); }
+    /// In pixels, up to the last painted row and column.
+    const Rect& painted() const { return m_painted; }
+    bool Opaque(int x, int y) const { return Pixel(x, y) >> 24 > 64; }
+    /// Unpremultiplied.
+    Color32 ColorAt(int x, int y) const {
+        const std::uint32_t pixel = Pixel(x, y);
+        const auto channel = [&](int shift) {
+            return static_cast<std::uint8_t>(
+                std::min(255U, ((pixel >> shift) & 255) * 255 / std::max(1U, pixel >> 24)));
+        };
+        return {channel(16), channel(8), channel(0), 255};
+    }
+
+private:
+    std::uint32_t Pixel(int x, int y) const { return m_sprite.pixels[static_cast<std::size_t>(y * side() + x)]; }
+
+    const Sprite& m_sprite;
+    Rect m_painted{Vec2(static_cast<float>(MEASURED_SIDE)), Vec2(0)};
+};
+
+/// The top row, in pixels, of a plate that the drawing stands on: rows as wide as the drawing, from its bottom up,
+/// mostly of the bottom row's commonest colour, below rows of other colours. Water and ground in a drawing are such a
+/// band; a figure that widens towards its foot, as a mountain does, keeps its colour where it narrows, and so has none.
+std::optional<int> FindPlate(const Silhouette& drawing) {
+    constexpr float FULL_WIDTH = 0.85f;
+    constexpr float MOSTLY = 0.5f;
+    constexpr float FLAT = 0.8f;
+    constexpr int SAME_COLOR = 90;
+    constexpr float THINNEST = 0.04f;
+    constexpr float THICKEST = 0.4f;
+    constexpr float BARE_WITHIN = 0.45f;
+    constexpr float STANDING = 0.6f;
+    const int left = static_cast<int>(drawing.painted().min.x);
+    const int right = static_cast<int>(drawing.painted().max.x);
+    const int top = static_cast<int>(drawing.painted().min.y);
+    const int bottom = static_cast<int>(drawing.painted().max.y) - 1;
+    const auto width = static_cast<float>(right - left);
+    // Colours that differ in the lowest bits alone are counted as one.
+    const auto coarse = [](Color32 color) { return (color.r >> 4) << 8 | (color.g >> 4) << 4 | color.b >> 4; };
+    std::map<int, int> counts;
+    for (int x = left; x < right; ++x)
+        if (drawing.Opaque(x, bottom))
+            ++counts[coarse(drawing.ColorAt(x, bottom))];
+    if (counts.empty())
+        return std::nullopt;
+    const int common = std::ranges::max_element(counts, {}, [](const auto& each) { return each.second; })->first;
+    Color32 plate{};
+    for (int x = left; x < right; ++x)
+        if (drawing.Opaque(x, bottom) && coarse(drawing.ColorAt(x, bottom)) == common)
+            plate = drawing.ColorAt(x, bottom);
+    const auto near = [&](Color32 color) {
+        return std::abs(color.r - plate.r) + std::abs(color.g - plate.g) + std::abs(color.b - plate.b) <= SAME_COLOR;
+    };
+    std::vector<bool> flatBelow;
+    for (int y = bottom; y > top; --y) {
+        float covered = 0;
+        float same = 0;
+        for (int x = left; x < right; ++x) {
+            if (drawing.Opaque(x, y)) {
+                ++covered;
+                same += static_cast<float>(near(drawing.ColorAt(x, y)));
+            }
+        }
+        if (covered >= FULL_WIDTH * width && same >= MOSTLY * width) {
+            flatBelow.push_back(same >= FLAT * width);
+            continue;
+        }
+        const auto height = static_cast<float>(bottom - top);
+        const auto thickness = static_cast<float>(bottom - y) / height;
+        // Something of another colour, and wide, stands on a plate; the narrow top of a figure of one colour, as
+        // the chimneys of a red factory, does not make the rest of it a plate.
+        const bool otherAbove = same < MOSTLY * covered && covered >= STANDING * width;
+        // A plate is plain in its lower half; the windows of a wall are not.
+        const bool plain =
+            std::all_of(flatBelow.begin(), flatBelow.begin() + std::ssize(flatBelow) / 2, std::identity());
+        if (!otherAbove || !plain || thickness < THINNEST || thickness > THICKEST)
+            return std::nullopt;
+        // What stands on a plate leaves some of it bare; a wall that goes on up as wide is no plate.
+        for (int above = y; above > std::max(top, y - static_cast<int>(height * BARE_WITHIN)); --above) {
+            float standing = 0;
+            for (int x = left; x < right; ++x)
+                standing += static_cast<float>(drawing.Opaque(x, above));
+            if (standing < FULL_WIDTH * width)
+                return y + 1;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// The first painted row of each column under which the drawing is solid for a while: a tail, a lead or a handle is
+/// too thin to count, a head is not.
+std::vector<std::optional<int>> SolidTops(const Silhouette& drawing) {
+    const int solid = drawing.side() / 20;
+    std::vector<std::optional<int>> tops(static_cast<std::size_t>(drawing.side()));
+    for (int x = 0; x < drawing.side(); ++x) {
+        int run = 0;
+        for (int y = 0; y < drawing.side() && !tops[static_cast<std::size_t>(x)]; ++y) {
+            run = drawing.Opaque(x, y) ? run + 1 : 0;
+            if (run == solid)
+                tops[static_cast<std::size_t>(x)] = y - solid + 1;
+        }
+    }
+    return tops;
+}
+
+/// Finds the head on another set's drawing of a figure, near where the first set's drawing has it, as the highest
+/// stretch of solid outline as wide as its crown; the hat sinks onto it as far as on the first set's, upright.
+std::optional<Subject::Head> FindHead(const Silhouette& drawing, const Subject::Head& usual, const Rect& usualBounds,
+                                      float sink) {
+    // Nearly every drawing faces left, so the head is not far behind where the first set has it.
+    constexpr float AHEAD = 0.35f;
+    constexpr float BEHIND = 0.1f;
+    const Rect painted = drawing.painted();
+    const float share = (usual.top.x - usualBounds.min.x) / usualBounds.width();
+    // The crown, where a hat rests, is the middle half of the head.
+    const auto window = static_cast<int>(usual.width / TO_BOX / 2);
+    const auto tops = SolidTops(drawing);
+    std::optional<Subject::Head> best;
+    float bestTop = 0;
+    for (float middle = painted.min.x + (share - AHEAD) * painted.width();
+         middle <= painted.min.x + (share + BEHIND) * painted.width(); ++middle) {
+        std::vector<Vec2> outline;
+        for (int x = static_cast<int>(middle) - window / 2; x < static_cast<int>(middle) + window / 2; ++x)
+            if (x >= 0 && x < drawing.side() && tops[static_cast<std::size_t>(x)])
+                outline.emplace_back(x, *tops[static_cast<std::size_t>(x)]);
+        if (std::ssize(outline) < window * 3 / 4)
+            continue;
+        std::vector<float> heights;
+        for (const Vec2& point : outline)
+            heights.push_back(point.y);
+        std::ranges::nth_element(heights, heights.begin() + std::ssize(heights) / 2);
+        const float height = heights[heights.size() / 2];
+        if (best && height >= bestTop)
+            continue;
+        best = Subject::Head{Vec2(middle, height) * TO_BOX + Vec2(0, sink), usual.width, 0};
+        bestTop = height;
+    }
+    return best;
 }
 
 } // namespace
@@ -55,7 +201,7 @@ void Subjects::Describe(const Json& table) {
         }
     }
     for (const auto& [key, trait] : {std::pair("colorful", &Subject::colorful), std::pair("glows", &Subject::glows),
-                                     std::pair("lettered", &Subject::lettered)})
+                                     std::pair("lettered", &Subject::lettered), std::pair("living", &Subject::living)})
         for (const std::string& name : fields.Words(key))
             Entry(name).*trait = true;
     for (const auto& [name, coats] : fields.Get("coats").items())
@@ -64,6 +210,9 @@ void Subjects::Describe(const Json& table) {
         const auto [x, y, width, turn] = head.get<std::array<float, 4>>();
         Entry(name).head = {{x, y}, width, turn};
     }
+    for (const auto& [name, sets] : fields.Get("from above").items())
+        for (const std::string& set : Fields::SplitWords(sets.get<std::string>()))
+            Entry(name).fromAbove.insert(m_art.FindSet(set));
     for (const auto& [name, draft] : fields.Get("drafts").items())
         Entry(name).draft = draft.get<float>();
     fields.RejectUnread();
@@ -78,7 +227,7 @@ SubjectList Subjects::Find(const std::vector<std::string>& names) const {
 }
 
 const Subject& Subjects::InSet(const Subject& subject, int set) const {
-    if (subject.set == set || !m_art.Draws(subject.name, set))
+    if (subject.set == set || !m_art.Draws(subject.name, set) || subject.fromAbove.contains(set))
         return subject;
     const std::lock_guard lock(m_mutex);
     const auto [variant, added] = m_variants.try_emplace({set, subject.name}, Entry(subject.name));
@@ -89,15 +238,50 @@ const Subject& Subjects::InSet(const Subject& subject, int set) const {
     return variant->second;
 }
 
-Rect Subjects::Bounds(const Subject& subject) const {
+const Subjects::Shape& Subjects::Measure(const Subject& subject) const {
     {
         const std::lock_guard lock(m_mutex);
-        if (const auto known = m_bounds.find(&subject); known != m_bounds.end())
+        if (const auto known = m_shapes.find(&subject); known != m_shapes.end())
             return known->second;
     }
-    const Rect bounds = Measure(Sprite(Look().Apply(subject.markup, m_palette), 160));
+    Shape shape = MeasureNow(subject);
     const std::lock_guard lock(m_mutex);
-    return m_bounds[&subject] = bounds;
+    return m_shapes.try_emplace(&subject, std::move(shape)).first->second;
+}
+
+Subjects::Shape Subjects::MeasureNow(const Subject& subject) const {
+    const Sprite sprite(Look().Apply(subject.markup, m_palette), MEASURED_SIDE);
+    const Silhouette drawing(sprite);
+    if (drawing.empty())
+        return {Rect{Vec2(0), Vec2(ART_SIZE)}};
+    Shape shape{{drawing.painted().min * TO_BOX, drawing.painted().max * TO_BOX}};
+    if (const auto plate = FindPlate(drawing)) {
+        shape.plate = static_cast<float>(*plate) * TO_BOX;
+        shape.bounds.max.y = shape.plate;
+    }
+    if (subject.head) {
+        const Subject* usual = nullptr;
+        {
+            const std::lock_guard lock(m_mutex);
+            usual = &Entry(subject.name);
+        }
+        if (usual == &subject) {
+            shape.head = subject.head;
+        } else {
+            // Measured on the first set's drawing, where the table says that the hat sits.
+            const Sprite usualSprite(Look().Apply(usual->markup, m_palette), MEASURED_SIDE);
+            const Silhouette usualDrawing(usualSprite);
+            const auto tops = SolidTops(usualDrawing);
+            const auto column = std::clamp(static_cast<int>(subject.head->top.x / TO_BOX), 0, MEASURED_SIDE - 1);
+            const float sink =
+                tops[static_cast<std::size_t>(column)]
+                    ? std::max(0.0f, subject.head->top.y -
+                                         static_cast<float>(*tops[static_cast<std::size_t>(column)]) * TO_BOX)
+                    : 0;
+            shape.head = FindHead(drawing, *subject.head, Bounds(*usual), sink);
+        }
+    }
+    return shape;
 }
 
 Subject& Subjects::Entry(const std::string& name) const {

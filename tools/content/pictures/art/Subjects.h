@@ -2,6 +2,7 @@
 
 #include "content/pictures/art/ArtSet.h"
 #include "content/pictures/art/Look.h"
+#include "content/pictures/art/Sprites.h"
 #include "engine/core/Math.h"
 
 #include <map>
@@ -43,8 +44,12 @@ struct Subject {
     bool glows = false;
     /// It bears writing, so it is never mirrored.
     bool lettered = false;
+    /// An animal or a person, which may come as a pair or with its young.
+    bool living = false;
     std::vector<Coat> coats;
     std::optional<Head> head;
+    /// The sets that draw it seen from above, which would stand it on its tail: they do not draw it.
+    std::set<int> fromAbove;
 
     bool Suits(Habitat habitat) const { return habitat == Habitat::LIES || habitats.contains(habitat); }
 };
@@ -65,18 +70,31 @@ public:
     /// May be called from any thread.
     const Subject& InSet(const Subject& subject, int set) const;
 
-    /// The painted part of its box, y down; measured on first use, since that takes a rendering.
-    engine::Rect Bounds(const Subject& subject) const;
+    /// What is measured of a drawing as its set draws it, on first use, since that takes a rendering.
+    struct Shape {
+        /// The painted part of its box, y down, less the plate it stands on.
+        engine::Rect bounds;
+        /// The top of a plate of its own that the drawing stands on, a hard-edged band of water or ground as wide as
+        /// the drawing, which the painter leaves out. Beyond the box when it has none.
+        float plate = ART_SIZE + 1;
+        /// Where a hat sits on this set's drawing: given for the first set, found on the others' own drawings.
+        std::optional<Subject::Head> head;
+    };
+
+    /// May be called from any thread.
+    const Shape& Measure(const Subject& subject) const;
+    engine::Rect Bounds(const Subject& subject) const { return Measure(subject).bounds; }
 
 private:
     Subject& Entry(const std::string& name) const;
+    Shape MeasureNow(const Subject& subject) const;
 
     const ArtSet& m_art;
     const Palette& m_palette;
     mutable std::mutex m_mutex;
     mutable std::map<std::string, Subject> m_subjects;
     mutable std::map<std::pair<int, std::string>, Subject> m_variants;
-    mutable std::map<const Subject*, engine::Rect> m_bounds;
+    mutable std::map<const Subject*, Shape> m_shapes;
 };
 
 } // namespace content

@@ -102,7 +102,7 @@ Layer ParseScatter(Fields& fields, const Stock& stock) {
             area = fields.Area("area", WHOLE_FRAME), crowd = fields.Number("crowd", 0.15f),
             loose = fields.Flag("loose")](Composition& picture) {
         std::vector<Vec2> taken;
-        for (const Figure& figure : troupe.Make(picture, counts.Draw(picture.random()))) {
+        for (const Figure& figure : troupe.Make(picture, counts.Draw(picture.random()) * picture.dressing())) {
             if (const auto placed = FindPlace(picture, figure, area, crowd, loose, taken)) {
                 taken.push_back(placed->anchor);
                 picture.Place(*placed);
