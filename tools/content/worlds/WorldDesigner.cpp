@@ -33,7 +33,7 @@ constexpr int MAX_PARTITIONS = 1000;
 constexpr int TRIES_IN_ONE_LIGHT = 3;
 /// The pictures refused for a level before the first of them that is otherwise fit is kept. Each costs a drawing,
 /// and most levels that need more than this have no better picture to find.
-constexpr int MAX_REFUSALS = 4;
+constexpr int MAX_REFUSALS = 2;
 /// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
 constexpr int SEASON_EPOCH = 2026;
 
