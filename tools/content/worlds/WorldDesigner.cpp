@@ -34,6 +34,8 @@ constexpr int TRIES_IN_ONE_LIGHT = 3;
 /// The pictures refused for a level before the first of them that is otherwise fit is kept. Each costs a drawing,
 /// and most levels that need more than this have no better picture to find.
 constexpr int MAX_REFUSALS = 2;
+/// A hero lost in its background is tried in two lights.
+constexpr int MAX_LOST = 2 * TRIES_IN_ONE_LIGHT;
 /// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
 constexpr int SEASON_EPOCH = 2026;
 
@@ -148,8 +150,8 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         if (refusal) {
             refused = refusal->reason;
             lost += static_cast<int>(refusal->kind == Refusal::LOST);
-            ++refusals;
-            if (fallback && refusals >= MAX_REFUSALS)
+            refusals += static_cast<int>(refusal->kind != Refusal::LOST);
+            if (fallback && (refusals >= MAX_REFUSALS || lost >= MAX_LOST))
                 break;
             if (fallback)
                 continue;
