@@ -80,12 +80,14 @@ float TopAt(const Sprite& sprite, float x) {
 TEST_F(SubjectsTest, LeavesOutThePlateADrawingStandsOn) {
     // The hard-edged band of water under these boats, in these sets, spans the box in a single blue.
     const std::pair<const char*, std::vector<int>> plated[] = {
-        {"speedboat", {1, 2}}, {"ferry", {1, 2, 3}}, {"canoe", {1, 2}}, {"person-rowing-boat", {1, 2, 3}}};
+        {"speedboat", {1, 2}}, {"ferry", {1, 2, 3}}, {"canoe", {1, 2, 3}},  {"person-rowing-boat", {1, 2, 3}},
+        {"ship", {3}},         {"sailboat", {3}},    {"motor-boat", {2, 3}}};
     for (const auto& [name, sets] : plated) {
         for (const int set : sets) {
             const Subject& boat = Drawn(name, set);
             const Rect bounds = subjects.Bounds(boat);
             // Below what is kept lies the band, as wide as the drawing.
+            EXPECT_LT(bounds.max.y, ART_SIZE - 4) << name << " in " << SETS[set];
             EXPECT_GT(Coverage(Render(boat), bounds.max.y + 3), 0.85f * bounds.width() / ART_SIZE)
                 << name << " in " << SETS[set];
         }

@@ -68,9 +68,9 @@ std::optional<int> FindPlate(const Silhouette& drawing) {
     constexpr float FLAT = 0.8f;
     constexpr int SAME_COLOR = 90;
     constexpr float THINNEST = 0.04f;
-    constexpr float THICKEST = 0.4f;
+    constexpr float THICKEST = 0.6f;
     constexpr float BARE_WITHIN = 0.45f;
-    constexpr float STANDING = 0.6f;
+    constexpr float STANDING = 0.45f;
     const int left = static_cast<int>(drawing.painted().min.x);
     const int right = static_cast<int>(drawing.painted().max.x);
     const int top = static_cast<int>(drawing.painted().min.y);
@@ -92,25 +92,35 @@ std::optional<int> FindPlate(const Silhouette& drawing) {
     const auto near = [&](Color32 color) {
         return std::abs(color.r - plate.r) + std::abs(color.g - plate.g) + std::abs(color.b - plate.b) <= SAME_COLOR;
     };
-    std::vector<bool> flatBelow;
-    for (int y = bottom; y > top; --y) {
-        float covered = 0;
-        float same = 0;
+    // How much of a row is painted, and how much of it in the plate's colour.
+    const auto measureRow = [&](int y) {
+        std::pair<float, float> row{0, 0};
         for (int x = left; x < right; ++x) {
             if (drawing.Opaque(x, y)) {
-                ++covered;
-                same += static_cast<float>(near(drawing.ColorAt(x, y)));
+                ++row.first;
+                row.second += static_cast<float>(near(drawing.ColorAt(x, y)));
             }
         }
+        return row;
+    };
+    // Something of another colour, and wide, stands on a plate; the narrow top of a figure of one colour, as
+    // the chimneys of a red factory, does not make the rest of it a plate, nor does a seam across a box.
+    const auto otherAt = [&](int y) {
+        const auto [covered, same] = measureRow(y);
+        return same < MOSTLY * covered && covered >= STANDING * width;
+    };
+    std::vector<bool> flatBelow;
+    for (int y = bottom; y > top; --y) {
+        const auto [covered, same] = measureRow(y);
         if (covered >= FULL_WIDTH * width && same >= MOSTLY * width) {
             flatBelow.push_back(same >= FLAT * width);
             continue;
         }
         const auto height = static_cast<float>(bottom - top);
         const auto thickness = static_cast<float>(bottom - y) / height;
-        // Something of another colour, and wide, stands on a plate; the narrow top of a figure of one colour, as
-        // the chimneys of a red factory, does not make the rest of it a plate.
-        const bool otherAbove = same < MOSTLY * covered && covered >= STANDING * width;
+        bool otherAbove = true;
+        for (int above = y; above > std::max(top, y - static_cast<int>(height * THINNEST)); --above)
+            otherAbove = otherAbove && otherAt(above);
         // A plate is plain in its lower half; the windows of a wall are not.
         const bool plain =
             std::all_of(flatBelow.begin(), flatBelow.begin() + std::ssize(flatBelow) / 2, std::identity());

@@ -28,9 +28,13 @@ public:
             throw std::runtime_error("unknown role \"" + names + "\"");
     }
 
-    /// Takes the subjects in a shuffled round, so that none comes twice before all have come once.
+    /// Takes the subjects in a shuffled round, so that none comes twice before all have come once. A thing that is
+    /// the hero does not come again as scenery or a prop: one picture has one barn or one fireplace.
     std::vector<Figure> Make(Composition& picture, float count) const {
         SubjectList subjects = Choices(picture.cast());
+        const Subject& hero = *picture.cast().hero;
+        if (!hero.living)
+            std::erase_if(subjects, [&](const Subject* each) { return each->figure == hero.figure; });
         foundation::Utils::Shuffle(subjects, picture.random());
         std::vector<Figure> figures;
         for (long i = 0; i < std::lround(count) && !subjects.empty(); ++i) {
