@@ -1,6 +1,7 @@
 #include "content/worlds/Variety.h"
 
 #include "content/core/Project.h"
+#include "content/worlds/Standout.h"
 #include "support/Folders.h"
 
 #include <gmock/gmock.h>
@@ -51,4 +52,116 @@ TEST(Variety, TheShippedRecipesDealLevelsThatAllLookDifferent) {
     const WorldDesigner designer(project);
     for (const WorldPlan& plan : PlanWorlds(project.source / "content/worlds", designer.composer()))
         EXPECT_NO_THROW(CheckVariety(plan, designer.composer(), designer.ReadAuthored(plan))) << plan.world.id;
+}
+
+namespace {
+
+using engine::Bitmap;
+using engine::Color32;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr int SIDE = 64;
+constexpr Color32 MEADOW{70, 150, 60, 255};
+
+/// A meadow, or another background, with a square hero of `color` at `box`, in pixels, and a friend of its drawing in
+/// the corner.
+std::pair<Bitmap, PictureContents> Picture(Color32 color, Rect box, std::string figure = "fox",
+                                           Color32 background = MEADOW) {
+    Bitmap picture(SIDE, SIDE, background);
+    PictureContents contents;
+    contents.hero.assign(SIDE * SIDE, false);
+    for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); ++y)
+        for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); ++x) {
+            picture.at(x, y) = color;
+            contents.hero[static_cast<std::size_t>(y * SIDE + x)] = true;
+        }
+    contents.drawings = {{{"noto", std::move(figure)}, box}, {{"noto", "owl"}, {Vec2(0), Vec2(4)}}};
+    return {picture, contents};
+}
+
+constexpr Color32 RED{220, 40, 30, 255};
+const Rect MIDDLE{Vec2(16), Vec2(48)};
+
+} // namespace
+
+TEST(Variety, TakesTheSameDrawingInAboutTheSamePlaceAndSizeForANearCopy) {
+    const Rect left{Vec2(2, 16), Vec2(30, 44)};
+    const Rect right{Vec2(34, 16), Vec2(62, 44)};
+    const Color32 yellow{250, 200, 40, 255};
+    const struct {
+        Rect a;
+        Rect b;
+        Color32 colorB;
+        const char* figureB;
+        bool copy;
+    } cases[] = {
+        // Shifted a little and in another colour: still the fox in the middle.
+        {MIDDLE, {Vec2(20, 14), Vec2(52, 46)}, yellow, "fox", true},
+        // Mirrored is the same to a player.
+        {left, right, RED, "fox", true},
+        // Much smaller, or another drawing in the same place, is another picture.
+        {MIDDLE, {Vec2(28), Vec2(40)}, yellow, "fox", false},
+        {MIDDLE, MIDDLE, yellow, "owl", false},
+    };
+    for (const auto& each : cases) {
+        const auto [a, aContents] = Picture(RED, each.a);
+        const auto [b, bContents] = Picture(each.colorB, each.b, each.figureB, {40, 60, 200, 255});
+        const auto copy = FindNearCopy(Likeness(a, aContents), Likeness(b, bContents));
+        EXPECT_EQ(copy.has_value(), each.copy) << copy.value_or("");
+        if (each.copy) {
+            EXPECT_THAT(copy.value_or(""), HasSubstr("fox in about the same place and size"));
+        }
+    }
+}
+
+TEST(Variety, TakesOneSceneWithSmallChangesForANearCopyWhateverItShows) {
+    const auto [picture, contents] = Picture(RED, MIDDLE);
+    // Another hero in the same place, and a friend moved: the scene is the same.
+    auto [other, otherContents] = Picture(RED, MIDDLE, "owl");
+    for (int y = 50; y < 60; ++y)
+        for (int x = 4; x < 14; ++x)
+            other.at(x, y) = engine::WHITE;
+    EXPECT_THAT(FindNearCopy(Likeness(picture, contents), Likeness(other, otherContents)).value_or(""),
+                HasSubstr("the same scene with small changes"));
+    const auto [elsewhere, elsewhereContents] = Picture(RED, MIDDLE, "owl", {40, 60, 200, 255});
+    EXPECT_EQ(FindNearCopy(Likeness(picture, contents), Likeness(elsewhere, elsewhereContents)), std::nullopt);
+}
+
+TEST(Variety, RefusesAHeroLostInItsBackground) {
+    const auto [lost, lostContents] = Picture({80, 160, 70, 255}, MIDDLE);
+    const auto [seen, seenContents] = Picture(RED, MIDDLE);
+    EXPECT_LT(MeasureStandout(lost, lostContents.hero), PictureJudge::MIN_STANDOUT);
+    EXPECT_GT(MeasureStandout(seen, seenContents.hero), PictureJudge::MIN_STANDOUT);
+    const PictureJudge week;
+    const auto refusal = week.Refuse(0, lost, lostContents);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->kind, Refusal::LOST);
+    EXPECT_THAT(refusal->reason, HasSubstr("noto/fox hardly stands out"));
+    EXPECT_EQ(week.Refuse(0, seen, seenContents), std::nullopt);
+}
+
+TEST(Variety, KeepsEveryDrawingToAQuarterOfTheWorldCountingTheHeroesToCome) {
+    // Eight levels allow two pictures of a drawing; the owl is the hero of the last.
+    const std::vector<MainSubject> heroes{{"noto", "fox"}, {"noto", "fox"}, {"noto", "bear"}, {"noto", "bear"},
+                                          {"noto", "cat"}, {"noto", "cat"}, {"noto", "dog"},  {"noto", "owl"}};
+    PictureJudge judge(heroes);
+    ASSERT_EQ(judge.Cap(), 2);
+    // Far apart and each on a background of its own, so that none is a near-copy of another.
+    auto [first, firstContents] = Picture(RED, {Vec2(2), Vec2(14)}, "fox", {40, 60, 200, 255});
+    firstContents.drawings.pop_back();
+    judge.Take(0, first, firstContents);
+    const auto [second, secondContents] = Picture(RED, {Vec2(40, 2), Vec2(62, 24)}, "fox", {230, 230, 230, 255});
+    ASSERT_EQ(judge.Refuse(1, second, secondContents), std::nullopt);
+    judge.Take(1, second, secondContents);
+    EXPECT_EQ(judge.PlacesOf("fox").size(), 2u);
+
+    // The owl, as a friend once more, would leave no room for the owl as the hero at the end.
+    auto [third, thirdContents] = Picture(RED, {Vec2(20, 40), Vec2(34, 54)}, "bear", {20, 20, 20, 255});
+    const auto refusal = judge.Refuse(2, third, thirdContents);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->kind, Refusal::COMMON);
+    EXPECT_EQ(refusal->reason, "it would show noto/owl in more than 2 of the world's 8 pictures");
+    thirdContents.drawings.pop_back();
+    EXPECT_EQ(judge.Refuse(2, third, thirdContents), std::nullopt);
 }

@@ -91,9 +91,50 @@ void BlockFriend(Composition& picture, const Subject& subject, float scale) {
 
 } // namespace
 
-void BlockFeatured(Composition& picture, const Rect& safeArea) {
+float HeroSameness(const Rect& a, const Rect& b) {
+    const auto area = [](const Rect& rect) { return rect.empty() ? 0 : rect.width() * rect.height(); };
+    const Rect mirrored{{1 - b.max.x, b.min.y}, {1 - b.min.x, b.max.y}};
+    const float larger = std::max(area(a), area(b));
+    return larger > 0 ? std::max(area(a.Intersection(b)), area(a.Intersection(mirrored))) / larger : 0;
+}
+
+namespace {
+
+/// Among a few heroes blocked at random, the one least like any seen: another size, or another side of the picture.
+Figure BlockFreshHero(Composition& picture, const Rect& safeArea, const std::vector<Rect>& seen) {
+    constexpr int TRIES = 12;
+    const Rect picturePixels{Vec2(0), Vec2(picture.canvas().size())};
+    const auto toShares = [&](const Rect& frame) {
+        const Rect pixels = picture.canvas().ToPixels(frame);
+        return Rect{pixels.min / picturePixels.max, pixels.max / picturePixels.max};
+    };
+    const auto likeness = [&](const Figure& hero) {
+        float worst = 0;
+        for (const Rect& box : seen)
+            worst = std::max(worst, HeroSameness(toShares(hero.box()), box));
+        return worst;
+    };
+    Figure best = BlockHero(picture, safeArea);
+    for (int attempt = 1; attempt < TRIES && likeness(best) >= SAME_PLACE; ++attempt) {
+        // Smaller, and off to one side of the safe area, in turn.
+        const float shrink = 1 - 0.12f * static_cast<float>(attempt % 4);
+        const float side = static_cast<float>(attempt % 3) - 1;
+        Rect area = safeArea;
+        area.min.x += std::max(side, 0.0f) * safeArea.width() * 0.35f;
+        area.max.x += std::min(side, 0.0f) * safeArea.width() * 0.35f;
+        Figure hero = BlockHero(picture, area);
+        hero.size *= shrink;
+        if (likeness(hero) < likeness(best))
+            best = hero;
+    }
+    return best;
+}
+
+} // namespace
+
+void BlockFeatured(Composition& picture, const Rect& safeArea, const std::vector<Rect>& seen) {
     const Scene& scene = *picture.cast().scene;
-    picture.Reserve(BlockHero(picture, safeArea));
+    picture.Reserve(seen.empty() ? BlockHero(picture, safeArea) : BlockFreshHero(picture, safeArea, seen));
 
     SubjectList friends = scene.friends;
     foundation::Utils::Shuffle(friends, picture.random());

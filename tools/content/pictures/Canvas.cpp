@@ -21,6 +21,16 @@ Rect Canvas::ToFrame(const Rect& shares) const {
     return Rect::FromCenter(offset + ART_SIZE / 2, shares.size() * shown);
 }
 
+Rect Canvas::ToPixels(const Rect& frame) const {
+    const auto toPixel = [&](Vec2 point) {
+        const Vec2 offset = (point - ART_SIZE / 2) * m_pixelsPerUnit;
+        return Vec2(m_size) / 2.0f + Vec2(m_mirrored ? -offset.x : offset.x, offset.y);
+    };
+    const Vec2 a = toPixel(frame.min);
+    const Vec2 b = toPixel(frame.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 void Canvas::Clip(const Rect& area) {
     cairo_rectangle(context(), area.min.x, area.min.y, area.width(), area.height());
     cairo_clip(context());

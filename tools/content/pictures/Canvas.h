@@ -26,9 +26,12 @@ public:
 
     cairo_t* context() { return m_context.get(); }
     float pixelsPerUnit() const { return m_pixelsPerUnit; }
+    engine::Vec2i size() const { return m_size; }
     bool mirrored() const { return m_mirrored; }
     /// The frame's part that is shown by a part of the picture, given in shares with y up.
     engine::Rect ToFrame(const engine::Rect& shares) const;
+    /// The pixels, y down, that show a part of the frame.
+    engine::Rect ToPixels(const engine::Rect& frame) const;
 
     void Clip(const engine::Rect& area);
     void SetColor(engine::Color color);

@@ -32,6 +32,7 @@ Canvas& Composition::canvas() {
                      [](const Figure& a, const Figure& b) { return a.anchor.y < b.anchor.y; });
     for (const Figure& figure : m_waiting)
         m_painter.Paint(figure);
+    m_painted.insert(m_painted.end(), m_waiting.begin(), m_waiting.end());
     m_waiting.clear();
     return m_canvas;
 }

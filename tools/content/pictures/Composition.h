@@ -25,6 +25,8 @@ public:
     /// Whether the palette has that tag, or the hero is in a zone of that habitat.
     bool Is(const std::string& tag) const;
     const Figure& hero() const { return m_featured.front(); }
+    /// Every figure painted so far, the hero and its friends among them.
+    const std::vector<Figure>& painted() const { return m_painted; }
 
     /// These two first paint the waiting figures, which thereby end up behind whatever is painted next.
     Canvas& canvas();
@@ -57,6 +59,7 @@ private:
     float m_dressing;
     std::vector<Figure> m_featured;
     std::vector<Figure> m_waiting;
+    std::vector<Figure> m_painted;
 };
 
 /// One step in painting a backdrop.

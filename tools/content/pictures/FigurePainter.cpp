@@ -31,6 +31,14 @@ void FigurePainter::Paint(const Figure& figure) {
     PaintBody(figure, *sprite, figure.opacity);
 }
 
+void FigurePainter::PaintSilhouette(const Figure& figure, Color color) {
+    const auto sprite = SpriteOf(*figure.subject, figure.look, figure.scale() * ART_SIZE);
+    const Canvas::Scope scope(m_canvas);
+    m_canvas.SetColor(color);
+    EnterBox(figure);
+    cairo_mask(m_canvas.context(), sprite->pattern().get());
+}
+
 void FigurePainter::Tile(const Subject& tile, const Look& look, float size, float opacity) {
     const auto sprite = SpriteOf(tile, look, size);
     const Pattern pattern = sprite->pattern();

@@ -13,6 +13,9 @@ public:
 
     void Paint(const Figure& figure);
 
+    /// Fills the figure's outline with one colour, leaving out what ties it to the scene and what it wears.
+    void PaintSilhouette(const Figure& figure, engine::Color color);
+
     /// Fills the clip with a drawing repeated every `size` units.
     void Tile(const Subject& tile, const Look& look, float size, float opacity);
 

@@ -83,17 +83,40 @@ PictureTheme PictureComposer::ParseTheme(const Json& picture) const {
     }
 }
 
-Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest& request) const {
-    const Cast cast = CastLevel(*theme, request.levelIndex);
+Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest& request,
+                                PictureContents* contents) const {
+    Cast cast = CastLevel(*theme, request.levelIndex);
+    if (const auto& lights = cast.scene->palettes; request.lightShift != 0) {
+        const auto dealt = std::ranges::find(lights, cast.palette) - lights.begin();
+        cast.palette = lights[static_cast<std::size_t>(dealt + request.lightShift) % lights.size()];
+    }
     const auto seed =
         content::Fingerprint().Add(fmt::format("{} {} {}", theme->source, request.levelIndex, request.seed));
     Random random(static_cast<std::int32_t>(seed.value() >> 16));
 
     Canvas canvas(request.size, random.Range(0, 2) == 1);
     Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random, request.dressing);
-    BlockFeatured(picture, canvas.ToFrame(request.safeArea));
+    BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();
+    if (contents) {
+        const auto describe = [&](const Figure& figure) {
+            const std::string& set = m_library->icons[static_cast<std::size_t>(figure.subject->set)].first;
+            return PaintedDrawing{{set, figure.subject->figure},
+                                  canvas.ToPixels(figure.box()),
+                                  !figure.featured && m_library->art.MainIcon(figure.subject->name).empty()};
+        };
+        contents->drawings = {describe(picture.hero())};
+        Canvas silhouette(request.size, canvas.mirrored());
+        FigurePainter(silhouette, *cast.palette, m_library->subjects, m_library->sprites)
+            .PaintSilhouette(picture.hero(), {1, 1, 1, 1});
+        contents->hero.clear();
+        for (const Color32 pixel : silhouette.ToBitmap().pixels)
+            contents->hero.push_back(pixel.r >= 128);
+        for (const Figure& figure : picture.painted())
+            if (figure.subject != picture.hero().subject || figure.anchor != picture.hero().anchor)
+                contents->drawings.push_back(describe(figure));
+    }
     return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
 }
 

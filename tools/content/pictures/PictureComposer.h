@@ -27,6 +27,11 @@ struct PictureRequest {
     engine::Vec2i size{768, 768};
     /// The part sure to lie on the board, where the subject goes, in shares of the size from the bottom left corner.
     engine::Rect safeArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
+    /// Where other pictures of the world show the same hero, in shares of the size with y down: the hero keeps as
+    /// clear of those places as the safe area lets it, so that it never returns in the same place and size.
+    std::vector<engine::Rect> heroSeen;
+    /// Shows the scene in the light that many places further on in its list of palettes.
+    int lightShift = 0;
     /// Multiplies how much is scattered about the backdrop: clouds, flowers, stones. A picture cut into smaller
     /// pieces than a level's needs more, so that no piece shows bare sky or water alone.
     float dressing = 1;
@@ -49,6 +54,23 @@ struct PictureLook {
     std::string framing;
 };
 
+/// A drawing as a picture shows it.
+struct PaintedDrawing {
+    MainSubject drawing;
+    /// Where it lies, in pixels of the picture with y down.
+    engine::Rect box;
+    /// Neither the hero nor a friend, and one of the backdrops' own drawings of lines alone rather than an icon of a
+    /// picture set: a cloud, a tuft, a stone.
+    bool scenery = false;
+};
+
+/// What a picture was drawn with, for the builder to judge it by: every figure painted, the hero first.
+struct PictureContents {
+    std::vector<PaintedDrawing> drawings;
+    /// For each pixel, row by row from the top, whether the hero's own drawing covers it.
+    std::vector<bool> hero;
+};
+
 /// Draws the puzzles' pictures: a backdrop of our own with subjects of the picture set placed in it.
 /// Every operation may be called from any thread, and the same request always gives the same pixels.
 class PictureComposer {
@@ -60,8 +82,9 @@ public:
     /// Throws `std::runtime_error` naming the unknown key, subject, backdrop or palette.
     PictureTheme ParseTheme(const engine::Json& picture) const;
 
-    /// An opaque picture.
-    engine::Bitmap Compose(const PictureTheme& theme, const PictureRequest& request) const;
+    /// An opaque picture, and, if asked, what it shows.
+    engine::Bitmap Compose(const PictureTheme& theme, const PictureRequest& request,
+                           PictureContents* contents = nullptr) const;
 
     /// What the pictures of levels 0 to `levelCount - 1` show, without drawing them.
     std::vector<MainSubject> MainSubjects(const PictureTheme& theme, int levelCount) const;

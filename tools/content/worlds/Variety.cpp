@@ -2,11 +2,13 @@
 
 #include "content/pictures/EvenRun.h"
 #include "content/worlds/Fairness.h"
+#include "content/worlds/Standout.h"
 #include "engine/io/ImageCodec.h"
 
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 namespace content {
 
@@ -15,6 +17,68 @@ using namespace puzzle;
 
 std::string CommonestSubject::Describe() const {
     return fmt::format("{} of {} pictures show {}/{}", pictures, of, subject.set, subject.figure);
+}
+
+namespace {
+
+/// The drawings of picture sets that a picture shows, and its hero.
+std::set<MainSubject> DrawingsOf(const PictureContents& contents) {
+    std::set<MainSubject> drawings;
+    for (const PaintedDrawing& each : contents.drawings)
+        if (!each.scenery || &each == &contents.drawings.front())
+            drawings.insert(each.drawing);
+    return drawings;
+}
+
+} // namespace
+
+PictureJudge::PictureJudge(std::vector<MainSubject> heroes) : m_heroes(std::move(heroes)) {}
+
+int PictureJudge::Cap() const {
+    return std::max(static_cast<int>(m_heroes.size()) / CommonestSubject::MAX_SHARE_DENOMINATOR, 1);
+}
+
+std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, const PictureContents& contents) const {
+    if (const float standout = MeasureStandout(picture, contents.hero); standout < MIN_STANDOUT)
+        return Refusal{
+            Refusal::LOST,
+            fmt::format("its hero {}/{} hardly stands out from what surrounds it (their colours differ by {:.1f}, "
+                        "less than {})",
+                        contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure, standout,
+                        MIN_STANDOUT)};
+    if (m_heroes.empty())
+        return std::nullopt;
+    const Likeness likeness(picture, contents);
+    for (const auto& [other, taken] : m_taken)
+        if (const auto copy = FindNearCopy(taken, likeness))
+            return Refusal{Refusal::NEAR_COPY,
+                           fmt::format("it is a near-copy of {}'s: {}", LevelProperties::GetFileName(other), *copy)};
+    for (const MainSubject& drawing : DrawingsOf(contents)) {
+        const auto found = m_drawings.find(drawing);
+        const auto later = std::count(m_heroes.begin() + std::min<std::ptrdiff_t>(level + 1, std::ssize(m_heroes)),
+                                      m_heroes.end(), drawing);
+        if ((found == m_drawings.end() ? 0 : found->second) + 1 + later > Cap())
+            return Refusal{Refusal::COMMON,
+                           fmt::format("it would show {}/{} in more than {} of the world's {} pictures", drawing.set,
+                                       drawing.figure, Cap(), m_heroes.size())};
+    }
+    return std::nullopt;
+}
+
+void PictureJudge::Take(int level, const Bitmap& picture, const PictureContents& contents) {
+    if (m_heroes.empty())
+        return;
+    m_taken[level] = Likeness(picture, contents);
+    for (const MainSubject& drawing : DrawingsOf(contents))
+        ++m_drawings[drawing];
+}
+
+std::vector<Rect> PictureJudge::PlacesOf(const std::string& figure) const {
+    std::vector<Rect> places;
+    for (const auto& [level, taken] : m_taken)
+        if (taken.hero == figure)
+            places.push_back(taken.heroBox);
+    return places;
 }
 
 CommonestSubject FindCommonestSubject(const WorldPlan& plan, const PictureComposer& composer,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/pictures/PictureComposer.h"
+#include "content/worlds/Likeness.h"
 #include "content/worlds/WorldDesigner.h"
 #include "puzzle/records/LevelProperties.h"
 
 #include <map>
+#include <optional>
 #include <span>
 
 namespace content {
@@ -22,6 +24,49 @@ struct CommonestSubject {
     bool TooCommon() const { return pictures > 1 && pictures * MAX_SHARE_DENOMINATOR > of; }
     /// Like "5 of 25 pictures show noto/hedgehog".
     std::string Describe() const;
+};
+
+/// Why a picture may not join its world.
+struct Refusal {
+    enum Kind {
+        /// Its hero hardly stands out from what surrounds it.
+        LOST,
+        /// A player would take it for another picture of the world.
+        NEAR_COPY,
+        /// It shows a drawing that too many pictures of the world show.
+        COMMON,
+    };
+    Kind kind;
+    std::string reason;
+};
+
+/// Judges each picture drawn for a world against those taken before it, and refuses one that a player would find
+/// repetitive or could not make out: a near-copy of another, a drawing in more than a quarter of the world's pictures,
+/// or a hero that hardly stands out from what surrounds it.
+class PictureJudge {
+public:
+    /// Below this distance in CIELAB between the mean colour of the hero and that of its surroundings, a hero is lost
+    /// in its background.
+    static constexpr float MIN_STANDOUT = 15;
+
+    /// `heroes` are the main subjects of the world's levels as dealt, whose places it keeps for them. A week, one
+    /// picture, has none, and only its hero is judged.
+    explicit PictureJudge(std::vector<MainSubject> heroes = {});
+
+    /// Why the picture of a level may not join the world, if it may not.
+    std::optional<Refusal> Refuse(int level, const engine::Bitmap& picture, const PictureContents& contents) const;
+    void Take(int level, const engine::Bitmap& picture, const PictureContents& contents);
+
+    /// Where the pictures taken show a drawing as their hero, for the next to keep clear of.
+    std::vector<engine::Rect> PlacesOf(const std::string& figure) const;
+
+    /// The most pictures of the world that one drawing may appear in.
+    int Cap() const;
+
+private:
+    std::vector<MainSubject> m_heroes;
+    std::map<int, Likeness> m_taken;
+    std::map<MainSubject, int> m_drawings;
 };
 
 /// Counts the main subjects of the generated pictures of a world of the map or a daily one.

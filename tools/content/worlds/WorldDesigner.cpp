@@ -3,9 +3,11 @@
 #include "authoring/generators/WeeklyPuzzleGenerator.h"
 #include "content/core/Files.h"
 #include "content/core/Fingerprint.h"
+#include "content/pictures/Theme.h"
 #include "content/worlds/BoardGeometry.h"
 #include "content/worlds/Fairness.h"
 #include "content/worlds/LevelCutter.h"
+#include "content/worlds/Variety.h"
 #include "engine/io/ImageCodec.h"
 #include "puzzle/records/WeeklyBoard.h"
 
@@ -27,9 +29,15 @@ constexpr float WEEKLY_DRESSING = 1.8f;
 /// The pictures tried for a level or a week before its theme is taken to be too plain.
 constexpr int MAX_PICTURES = 40;
 constexpr int MAX_PARTITIONS = 1000;
+/// A hero lost in its background this many times is shown in the scene's next light.
+constexpr int TRIES_IN_ONE_LIGHT = 3;
+/// The pictures refused for a level before the first of them that is otherwise fit is kept. Each costs a drawing,
+/// and most levels that need more than this have no better picture to find.
+constexpr int MAX_REFUSALS = 2;
+/// A hero lost in its background is tried in two lights.
+constexpr int MAX_LOST = 2 * TRIES_IN_ONE_LIGHT;
 /// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
 constexpr int SEASON_EPOCH = 2026;
-constexpr int WEEKS_PER_YEAR = 53;
 
 /// Each level has draws of its own, so that a change to one leaves the others as they are.
 Random MakeRandom(const std::string& worldID, int levelIndex) {
@@ -79,8 +87,9 @@ WorldFiles WorldDesigner::Design(const WorldPlan& plan) const {
         DesignWeek(plan, files);
     } else {
         std::vector<BoardProperties> usedShapes;
+        PictureJudge judge(m_composer.MainSubjects(plan.theme, plan.world.levelCount));
         for (int index = 0; index < plan.world.levelCount; ++index)
-            DesignLevel(plan, index, usedShapes, files);
+            DesignLevel(plan, index, usedShapes, judge, files);
     }
     for (auto& [name, bytes] : ReadAuthored(plan))
         files[name] = std::move(bytes);
@@ -98,11 +107,30 @@ WorldFiles WorldDesigner::ReadAuthored(const WorldPlan& plan) const {
 }
 
 void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<BoardProperties>& usedShapes,
-                                WorldFiles& files) const {
+                                PictureJudge& judge, WorldFiles& files) const {
     const WorldProperties& world = plan.world;
     const Challenge challenge = plan.opening ? GetOpeningChallenge(index, world.levelCount)
                                              : GetChallenge(world.difficulty, index, world.levelCount);
     Random random = MakeRandom(world.id, index);
+    const std::string hero = m_composer.MainSubjects(plan.theme, index + 1).back().figure;
+    std::string refused;
+    int lost = 0;
+    struct Taken {
+        LevelProperties level;
+        Bytes picture;
+        Bitmap composed;
+        PictureContents contents;
+    };
+    // Where dealing again does not help, as when a world has too few subjects to keep a hero out of every place it
+    // has been seen in, the first picture refused that is otherwise fit is kept, and named.
+    std::optional<Taken> fallback;
+    std::string fallbackReason;
+    int refusals = 0;
+    const auto take = [&](Taken taken) {
+        judge.Take(index, taken.composed, taken.contents);
+        AddLevel(files, taken.level, index);
+        files[GetPictureFileName(taken.level.image.path)] = std::move(taken.picture);
+    };
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         LevelProperties level;
         level.id = fmt::format("{}-{}", world.id, index);
@@ -110,17 +138,45 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         usedShapes.push_back(level.board);
         level.image = FramePicture(level.board);
         level.image.path = GetGeneratedPictureName(index);
-        const Bitmap composed = m_composer.Compose(
-            plan.theme, {index, random.Bits(), PICTURE_SIZE, FindSafeArea(level.board, level.image)});
+        PictureContents contents;
+        const PictureRequest request{index,
+                                     random.Bits(),
+                                     PICTURE_SIZE,
+                                     FindSafeArea(level.board, level.image),
+                                     judge.PlacesOf(hero),
+                                     lost / TRIES_IN_ONE_LIGHT};
+        const Bitmap composed = m_composer.Compose(plan.theme, request, &contents);
+        const auto refusal = judge.Refuse(index, composed, contents);
+        if (refusal) {
+            refused = refusal->reason;
+            lost += static_cast<int>(refusal->kind == Refusal::LOST);
+            refusals += static_cast<int>(refusal->kind != Refusal::LOST);
+            if (fallback && (refusals >= MAX_REFUSALS || lost >= MAX_LOST))
+                break;
+            if (fallback)
+                continue;
+        }
         if (!CutLevel(level, challenge, composed, random))
             continue;
         Bytes picture = EncodePicture(composed);
-        if (ShowsEveryPiece({&level, 1}, picture)) {
-            AddLevel(files, level, index);
-            files[GetPictureFileName(level.image.path)] = std::move(picture);
-            return;
+        if (!ShowsEveryPiece({&level, 1}, picture))
+            continue;
+        if (refusal) {
+            fallback.emplace(Taken{level, std::move(picture), composed, std::move(contents)});
+            fallbackReason = refusal->reason;
+            continue;
         }
+        take(Taken{level, std::move(picture), composed, std::move(contents)});
+        return;
     }
+    if (fallback) {
+        fmt::print(stderr, "lumbrix-content: {}: {} keeps a picture like another, since {}\n", world.id,
+                   LevelProperties::GetFileName(index), fallbackReason);
+        return take(std::move(*fallback));
+    }
+    if (!refused.empty())
+        throw std::runtime_error(fmt::format("{}: no picture tried was fit to keep; the last, because {}",
+                                             LevelProperties::GetFileName(index), refused));
     throw std::runtime_error(fmt::format("{}: its pictures are too plain to cut into {} fair pieces",
                                          LevelProperties::GetFileName(index), challenge.pieceCount));
 }
@@ -129,11 +185,24 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
     const WeeklyPuzzleProperties& weekly = *plan.world.weeklyPuzzle;
     const int season = WEEKS_PER_YEAR * std::abs(weekly.year - SEASON_EPOCH) + weekly.week - 1;
     Random random = MakeRandom(plan.world.id, 0);
+    const PictureJudge judge;
+    std::string refused;
+    int lost = 0;
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         auto week = FindWeek(plan.world.id, random);
-        const Bitmap picture = m_composer.Compose(
-            plan.theme,
-            {.levelIndex = season, .seed = random.Bits(), .size = WEEKLY_PICTURE_SIZE, .dressing = WEEKLY_DRESSING});
+        PictureContents contents;
+        const Bitmap picture = m_composer.Compose(plan.theme,
+                                                  {.levelIndex = season,
+                                                   .seed = random.Bits(),
+                                                   .size = WEEKLY_PICTURE_SIZE,
+                                                   .lightShift = lost / TRIES_IN_ONE_LIGHT,
+                                                   .dressing = WEEKLY_DRESSING},
+                                                  &contents);
+        if (const auto refusal = judge.Refuse(0, picture, contents)) {
+            refused = refusal->reason;
+            ++lost;
+            continue;
+        }
         // The generator's own pieces take no account of the picture, so each day is cut again.
         const auto cutAgain = [&](LevelProperties& day) {
             return CutLevel(day, GetWeeklyChallenge(static_cast<int>(day.board.GetCells().size())), picture, random);
@@ -150,6 +219,8 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
         files[GetPictureFileName(weekly.GetThumbnailName())] = EncodePicture(Resample(picture, THUMBNAIL_SIZE));
         return;
     }
+    if (!refused.empty())
+        throw std::runtime_error("no picture tried was fit to keep; the last, because " + refused);
     throw std::runtime_error("its pictures are too plain to cut into fair pieces");
 }
 

@@ -9,6 +9,8 @@
 
 namespace content {
 
+class PictureJudge;
+
 /// The level files and pictures of a world, by name.
 using WorldFiles = engine::Archive::Entries;
 
@@ -29,7 +31,7 @@ public:
 
 private:
     void DesignLevel(const WorldPlan& plan, int index, std::vector<puzzle::BoardProperties>& usedShapes,
-                     WorldFiles& files) const;
+                     PictureJudge& judge, WorldFiles& files) const;
     void DesignWeek(const WorldPlan& plan, WorldFiles& files) const;
 
     std::filesystem::path m_folder;

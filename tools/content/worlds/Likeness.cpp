@@ -1,0 +1,64 @@
+#include "content/worlds/Likeness.h"
+
+#include "content/pictures/Blocking.h"
+
+#include <fmt/format.h>
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// Scenes that differ by less than this are one scene with small changes: friends moved, a prop more or less.
+constexpr float SAME_SCENE = 16;
+
+float CellDifference(const Likeness& a, const Likeness& b, bool mirrored) {
+    constexpr int GRID = Likeness::GRID;
+    float sum = 0;
+    for (int y = 0; y < GRID; ++y) {
+        for (int x = 0; x < GRID; ++x) {
+            const Vec3 gap = glm::abs(a.cells[y * GRID + x] - b.cells[y * GRID + (mirrored ? GRID - 1 - x : x)]);
+            sum += std::max({gap.r, gap.g, gap.b});
+        }
+    }
+    return sum / (GRID * GRID);
+}
+
+} // namespace
+
+Likeness::Likeness(const Bitmap& picture, const PictureContents& contents) {
+    std::array<float, GRID * GRID> counts{};
+    // Every other pixel of every other row is plenty for a mean.
+    for (int y = 0; y < picture.height; y += 2) {
+        for (int x = 0; x < picture.width; x += 2) {
+            const Color32 pixel = picture.at(x, y);
+            const int cell = y * GRID / picture.height * GRID + x * GRID / picture.width;
+            cells[static_cast<std::size_t>(cell)] += Vec3(pixel.r, pixel.g, pixel.b);
+            ++counts[static_cast<std::size_t>(cell)];
+        }
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell] /= std::max(counts[cell], 1.0f);
+    if (!contents.drawings.empty()) {
+        const PaintedDrawing& hero = contents.drawings.front();
+        this->hero = hero.drawing.figure;
+        const Vec2 size(picture.size());
+        heroBox = {hero.box.min / size, hero.box.max / size};
+    }
+}
+
+float GridDifference(const Likeness& a, const Likeness& b) {
+    return std::min(CellDifference(a, b, false), CellDifference(a, b, true));
+}
+
+std::optional<std::string> FindNearCopy(const Likeness& a, const Likeness& b) {
+    const float difference = GridDifference(a, b);
+    if (difference < SAME_SCENE)
+        return fmt::format("the same scene with small changes (they differ by {:.1f} of 255)", difference);
+    if (const float sameness = HeroSameness(a.heroBox, b.heroBox); a.hero == b.hero && sameness >= SAME_PLACE)
+        return fmt::format("{} in about the same place and size ({:.0f}% in common)", a.hero, sameness * 100);
+    return std::nullopt;
+}
+
+} // namespace content
