@@ -354,6 +354,12 @@ TEST_P(HostileClients, AnswerWhileEveryConnectionWaitsOnAClientThatNeverReads) {
     // The server gives up on the rest too, and keeps no more than it did before them.
     EXPECT_TRUE(support::Eventually([&] { return ThreadsOf(ServerProcess()) <= threadsBefore; }, 60s))
         << ThreadsOf(ServerProcess()) - threadsBefore << " connections are still held";
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer keeps freed memory aside for a while, so a server in this process shows what it gave back only
+    // when it runs apart.
+    if (!m_program)
+        return;
+#endif
     EXPECT_LT(MemoryOf(ServerProcess(), "VmRSS"), memoryBefore + (32 << 20)) << "the server keeps what it held";
 }
 
