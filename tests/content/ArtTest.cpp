@@ -1,8 +1,10 @@
 #include "content/assets/Assets.h"
 #include "content/assets/AtlasWriter.h"
 #include "content/core/Files.h"
+#include "content/core/IconSet.h"
 #include "engine/io/Files.h"
 #include "engine/io/ImageCodec.h"
+#include "support/Folders.h"
 
 #include <gmock/gmock.h>
 
@@ -114,4 +116,42 @@ TEST(IconSetTest, IconsWithDifferentPrefixesShareNoIds) {
 
     EXPECT_EQ(icons.Body("dot", "x"), R"svg(<g id="xa"/><use href="#xa" fill="url(#xa)" stroke="#a00"/>)svg");
     EXPECT_THAT([&] { icons.Body("dash", "x"); }, ThrowsMessage<std::runtime_error>(HasSubstr("\"dash\"")));
+}
+
+TEST(IconSetTest, ReadsEveryIconOfTheShippedSetsAsAGeneralParserDoes) {
+    const auto folder = support::SourceFolder() / "content/node_modules/@iconify-json";
+    for (const char* name : {"noto", "twemoji", "fluent-emoji-flat"}) {
+        const IconSet icons(folder / name / "icons.json");
+        const Json set = ReadJsonInput(folder / name / "icons.json");
+        const Vec2 usual{set.value("width", 16.0f), set.value("height", 16.0f)};
+        for (const auto& [icon, value] : set.at("icons").items()) {
+            ASSERT_EQ(icons.Size(icon), Vec2(value.value("width", usual.x), value.value("height", usual.y))) << icon;
+            ASSERT_EQ(icons.Body(icon, ""), value.at("body").get<std::string>()) << icon;
+        }
+        const Json aliases = set.value("aliases", Json::object());
+        for (const auto& [alias, value] : aliases.items())
+            ASSERT_EQ(icons.Has(alias), set.at("icons").contains(value.value("parent", ""))) << alias;
+    }
+}
+
+TEST(IconSetTest, ReadsEscapesAndSizesAndNamesWhatIsWrong) {
+    const TemporaryFolder folder;
+    WriteFile(folder / "icons.json", R"json({"prefix": "x", "info": {"tags": [1, true, null, {"a": []}]},
+        "icons": {"dot": {"body": "<t>\"\\\/\u00e9\ud83d\ude00\n</t>", "width": 24, "hidden": true},
+                  "dash": {"body": "<g/>", "height": 1.5e1}},
+        "aliases": {"spot": {"parent": "dot", "hFlip": true}, "lost": {"parent": "none"}}, "width": 32, "height": 20})json");
+    const IconSet icons(folder / "icons.json");
+    EXPECT_EQ(icons.Body("dot", ""), "<t>\"\\/\u00e9\U0001F600\n</t>");
+    EXPECT_EQ(icons.Size("dot"), Vec2(24, 20));
+    EXPECT_EQ(icons.Size("dash"), Vec2(32, 15));
+    EXPECT_EQ(icons.Body("spot", ""), icons.Body("dot", ""));
+    EXPECT_FALSE(icons.Has("lost"));
+
+    for (const char* broken : {R"({"icons": {"dot": {"body": "<g/>}}})", R"({"icons": {"dot" {}}})",
+                               R"({"icons": {"dot": {"body": "\u00g9"}}})", R"({"icons": {}} x)"}) {
+        WriteFile(folder / "broken.json", broken);
+        const IconSet bad(folder / "broken.json");
+        EXPECT_THAT([&] { bad.Has("dot"); }, ThrowsMessage<std::runtime_error>(HasSubstr("broken.json: expected")))
+            << broken;
+    }
 }

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace content;
 using namespace engine;
 using testing::HasSubstr;
@@ -130,5 +132,26 @@ TEST_F(PictureComposerTest, TheHeroIsLargeButKeepsToTheSafeArea) {
             EXPECT_EQ(hero.Intersection(safe.Expanded(0.02f)), hero) << seed;
             EXPECT_GT(hero.width(), 0.3f) << seed;
         }
+    }
+}
+
+TEST_F(PictureComposerTest, LeavesOutTheDrawingsThatItsWorldHasSpentButTheHero) {
+    const PictureTheme theme = Theme(R"({"subjects": "dog", "friends": "cat rabbit", "backdrops": "meadow",
+        "props": "toadstools stone", "sets": "noto"})");
+    const auto shown = [&](const PictureRequest& request) {
+        PictureContents contents;
+        composer.Compose(theme, request, &contents);
+        std::set<MainSubject> drawings;
+        for (const PaintedDrawing& each : contents.drawings)
+            if (!each.scenery)
+                drawings.insert(each.drawing);
+        return drawings;
+    };
+    for (std::uint32_t seed = 0; seed < 4; ++seed) {
+        PictureRequest request{.seed = seed, .size = {128, 128}};
+        ASSERT_GT(shown(request).size(), 1u) << seed;
+        request.spent = {{"noto", "dog"}, {"noto", "cat"}, {"noto", "rabbit"}};
+        request.spent.merge(shown(request));
+        EXPECT_EQ(shown(request), (std::set<MainSubject>{{"noto", "dog"}})) << seed;
     }
 }

@@ -67,7 +67,7 @@ constexpr Color32 MEADOW{70, 150, 60, 255};
 /// A meadow, or another background, with a square hero of `color` at `box`, in pixels, and a friend of its drawing in
 /// the corner.
 std::pair<Bitmap, PictureContents> Picture(Color32 color, Rect box, std::string figure = "fox",
-                                           Color32 background = MEADOW) {
+                                           Color32 background = MEADOW, std::string set = "noto") {
     Bitmap picture(SIDE, SIDE, background);
     PictureContents contents;
     contents.hero.assign(SIDE * SIDE, false);
@@ -76,7 +76,7 @@ std::pair<Bitmap, PictureContents> Picture(Color32 color, Rect box, std::string 
             picture.at(x, y) = color;
             contents.hero[static_cast<std::size_t>(y * SIDE + x)] = true;
         }
-    contents.drawings = {{{"noto", std::move(figure)}, box}, {{"noto", "owl"}, {Vec2(0), Vec2(4)}}};
+    contents.drawings = {{{std::move(set), std::move(figure)}, box}, {{"noto", "owl"}, {Vec2(0), Vec2(4)}}};
     return {picture, contents};
 }
 
@@ -94,23 +94,29 @@ TEST(Variety, TakesTheSameDrawingInAboutTheSamePlaceAndSizeForANearCopy) {
         Rect b;
         Color32 colorB;
         const char* figureB;
+        const char* setB;
         bool copy;
     } cases[] = {
         // Shifted a little and in another colour: still the fox in the middle.
-        {MIDDLE, {Vec2(20, 14), Vec2(52, 46)}, yellow, "fox", true},
+        {MIDDLE, {Vec2(20, 14), Vec2(52, 46)}, yellow, "fox", "noto", true},
         // Mirrored is the same to a player.
-        {left, right, RED, "fox", true},
+        {left, right, RED, "fox", "noto", true},
         // Much smaller, or another drawing in the same place, is another picture.
-        {MIDDLE, {Vec2(28), Vec2(40)}, yellow, "fox", false},
-        {MIDDLE, MIDDLE, yellow, "owl", false},
+        {MIDDLE, {Vec2(28), Vec2(40)}, yellow, "fox", "noto", false},
+        // Within it at 35% of its area, or beside it sharing 35%: another size, another place.
+        {MIDDLE, {Vec2(22), Vec2(41)}, yellow, "fox", "noto", false},
+        {MIDDLE, {Vec2(37, 16), Vec2(69, 48)}, yellow, "fox", "noto", false},
+        {MIDDLE, MIDDLE, yellow, "owl", "noto", false},
+        // Another set's fox is drawn otherwise.
+        {MIDDLE, MIDDLE, yellow, "fox", "twemoji", false},
     };
     for (const auto& each : cases) {
         const auto [a, aContents] = Picture(RED, each.a);
-        const auto [b, bContents] = Picture(each.colorB, each.b, each.figureB, {40, 60, 200, 255});
+        const auto [b, bContents] = Picture(each.colorB, each.b, each.figureB, {40, 60, 200, 255}, each.setB);
         const auto copy = FindNearCopy(Likeness(a, aContents), Likeness(b, bContents));
         EXPECT_EQ(copy.has_value(), each.copy) << copy.value_or("");
         if (each.copy) {
-            EXPECT_THAT(copy.value_or(""), HasSubstr("fox in about the same place and size"));
+            EXPECT_THAT(copy.value_or(""), HasSubstr("noto/fox in about the same place and size"));
         }
     }
 }
@@ -154,7 +160,7 @@ TEST(Variety, KeepsEveryDrawingToAQuarterOfTheWorldCountingTheHeroesToCome) {
     const auto [second, secondContents] = Picture(RED, {Vec2(40, 2), Vec2(62, 24)}, "fox", {230, 230, 230, 255});
     ASSERT_EQ(judge.Refuse(1, second, secondContents), std::nullopt);
     judge.Take(1, second, secondContents);
-    EXPECT_EQ(judge.PlacesOf("fox").size(), 2u);
+    EXPECT_EQ(judge.PlacesOf({"noto", "fox"}).size(), 2u);
 
     // The owl, as a friend once more, would leave no room for the owl as the hero at the end.
     auto [third, thirdContents] = Picture(RED, {Vec2(20, 40), Vec2(34, 54)}, "bear", {20, 20, 20, 255});
@@ -164,4 +170,8 @@ TEST(Variety, KeepsEveryDrawingToAQuarterOfTheWorldCountingTheHeroesToCome) {
     EXPECT_EQ(refusal->reason, "it would show noto/owl in more than 2 of the world's 8 pictures");
     thirdContents.drawings.pop_back();
     EXPECT_EQ(judge.Refuse(2, third, thirdContents), std::nullopt);
+
+    // So the dealer leaves out of the next picture the fox, shown twice, and the cats and the owl, kept for their own.
+    const std::set<MainSubject> spent{{"noto", "cat"}, {"noto", "fox"}, {"noto", "owl"}};
+    EXPECT_EQ(judge.Spent(2), spent);
 }

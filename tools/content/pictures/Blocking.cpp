@@ -102,7 +102,7 @@ namespace {
 
 /// Among a few heroes blocked at random, the one least like any seen: another size, or another side of the picture.
 Figure BlockFreshHero(Composition& picture, const Rect& safeArea, const std::vector<Rect>& seen) {
-    constexpr int TRIES = 12;
+    constexpr int TRIES = 24;
     const Rect picturePixels{Vec2(0), Vec2(picture.canvas().size())};
     const auto toShares = [&](const Rect& frame) {
         const Rect pixels = picture.canvas().ToPixels(frame);
@@ -115,13 +115,13 @@ Figure BlockFreshHero(Composition& picture, const Rect& safeArea, const std::vec
         return worst;
     };
     Figure best = BlockHero(picture, safeArea);
-    for (int attempt = 1; attempt < TRIES && likeness(best) >= SAME_PLACE; ++attempt) {
+    for (int attempt = 1; attempt < TRIES && likeness(best) >= CLEAR_PLACE; ++attempt) {
         // Smaller, and off to one side of the safe area, in turn.
-        const float shrink = 1 - 0.12f * static_cast<float>(attempt % 4);
+        const float shrink = 1 - 0.15f * static_cast<float>(attempt % 4);
         const float side = static_cast<float>(attempt % 3) - 1;
         Rect area = safeArea;
-        area.min.x += std::max(side, 0.0f) * safeArea.width() * 0.35f;
-        area.max.x += std::min(side, 0.0f) * safeArea.width() * 0.35f;
+        area.min.x += std::max(side, 0.0f) * safeArea.width() * 0.4f;
+        area.max.x += std::min(side, 0.0f) * safeArea.width() * 0.4f;
         Figure hero = BlockHero(picture, area);
         hero.size *= shrink;
         if (likeness(hero) < likeness(best))

@@ -65,7 +65,14 @@ Figure Composition::MakeFigure(const Subject& anySet, Footing footing) {
     return figure;
 }
 
+void Composition::Place(const Figure& figure) {
+    if (!m_spent || !m_spent(*figure.subject))
+        m_waiting.push_back(figure);
+}
+
 void Composition::Reserve(Figure figure) {
+    if (!m_featured.empty() && m_spent && m_spent(*figure.subject))
+        return;
     figure.featured = true;
     m_featured.push_back(figure);
 }

@@ -42,8 +42,11 @@ public:
     void Reserve(Figure figure);
     void EnterFeatured();
 
-    /// Figures wait to be painted together, the farthest first.
-    void Place(const Figure& figure) { m_waiting.push_back(figure); }
+    /// Figures wait to be painted together, the farthest first. One of a spent subject is left out.
+    void Place(const Figure& figure);
+
+    /// Subjects that the picture may show as its hero alone: its world already shows them as often as it may.
+    void Spare(std::function<bool(const Subject&)> spent) { m_spent = std::move(spent); }
 
     /// The largest share of the figure, or of another, that their overlap takes: with the hero and friends where it
     /// would hide them, and with any figure if it `minds` company.
@@ -57,6 +60,7 @@ private:
     engine::Random m_random;
     int m_accent;
     float m_dressing;
+    std::function<bool(const Subject&)> m_spent;
     std::vector<Figure> m_featured;
     std::vector<Figure> m_waiting;
     std::vector<Figure> m_painted;

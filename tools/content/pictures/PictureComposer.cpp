@@ -96,6 +96,11 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
 
     Canvas canvas(request.size, random.Range(0, 2) == 1);
     Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random, request.dressing);
+    if (!request.spent.empty())
+        picture.Spare([&](const Subject& subject) {
+            return request.spent.contains(
+                {m_library->icons[static_cast<std::size_t>(subject.set)].first, subject.figure});
+        });
     BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();

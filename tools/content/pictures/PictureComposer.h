@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@ struct ThemeData;
 
 /// The "picture" object of a recipe, read and checked. Cheap to copy; valid for as long as its composer lives.
 using PictureTheme = std::shared_ptr<const ThemeData>;
+
+/// The drawing that a picture is about, and the set it is drawn from: the same in another place, size or hue is the
+/// same subject to a player.
+struct MainSubject {
+    std::string set;
+    std::string figure;
+
+    auto operator<=>(const MainSubject&) const = default;
+};
 
 /// Which picture of a theme to draw, and how large.
 struct PictureRequest {
@@ -30,20 +40,13 @@ struct PictureRequest {
     /// Where other pictures of the world show the same hero, in shares of the size with y down: the hero keeps as
     /// clear of those places as the safe area lets it, so that it never returns in the same place and size.
     std::vector<engine::Rect> heroSeen;
+    /// Drawings that other pictures of the world show as often as they may: this one shows none of them but its hero.
+    std::set<MainSubject> spent;
     /// Shows the scene in the light that many places further on in its list of palettes.
     int lightShift = 0;
     /// Multiplies how much is scattered about the backdrop: clouds, flowers, stones. A picture cut into smaller
     /// pieces than a level's needs more, so that no piece shows bare sky or water alone.
     float dressing = 1;
-};
-
-/// The drawing that a picture is about, and the set it is drawn from: the same in another place, size or hue is the
-/// same subject to a player.
-struct MainSubject {
-    std::string set;
-    std::string figure;
-
-    auto operator<=>(const MainSubject&) const = default;
 };
 
 /// What a player takes in of a picture at a glance: what it is about, where, in what light, and how close.

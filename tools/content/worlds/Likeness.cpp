@@ -42,7 +42,7 @@ Likeness::Likeness(const Bitmap& picture, const PictureContents& contents) {
         cells[cell] /= std::max(counts[cell], 1.0f);
     if (!contents.drawings.empty()) {
         const PaintedDrawing& hero = contents.drawings.front();
-        this->hero = hero.drawing.figure;
+        this->hero = hero.drawing;
         const Vec2 size(picture.size());
         heroBox = {hero.box.min / size, hero.box.max / size};
     }
@@ -57,7 +57,8 @@ std::optional<std::string> FindNearCopy(const Likeness& a, const Likeness& b) {
     if (difference < SAME_SCENE)
         return fmt::format("the same scene with small changes (they differ by {:.1f} of 255)", difference);
     if (const float sameness = HeroSameness(a.heroBox, b.heroBox); a.hero == b.hero && sameness >= SAME_PLACE)
-        return fmt::format("{} in about the same place and size ({:.0f}% in common)", a.hero, sameness * 100);
+        return fmt::format("{}/{} in about the same place and size ({:.0f}% in common)", a.hero.set, a.hero.figure,
+                           sameness * 100);
     return std::nullopt;
 }
 

@@ -54,15 +54,30 @@ std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, co
             return Refusal{Refusal::NEAR_COPY,
                            fmt::format("it is a near-copy of {}'s: {}", LevelProperties::GetFileName(other), *copy)};
     for (const MainSubject& drawing : DrawingsOf(contents)) {
-        const auto found = m_drawings.find(drawing);
-        const auto later = std::count(m_heroes.begin() + std::min<std::ptrdiff_t>(level + 1, std::ssize(m_heroes)),
-                                      m_heroes.end(), drawing);
-        if ((found == m_drawings.end() ? 0 : found->second) + 1 + later > Cap())
+        if (CountWith(level, drawing) > Cap())
             return Refusal{Refusal::COMMON,
                            fmt::format("it would show {}/{} in more than {} of the world's {} pictures", drawing.set,
                                        drawing.figure, Cap(), m_heroes.size())};
     }
     return std::nullopt;
+}
+
+int PictureJudge::CountWith(int level, const MainSubject& drawing) const {
+    const auto found = m_drawings.find(drawing);
+    const auto later = std::count(m_heroes.begin() + std::min<std::ptrdiff_t>(level + 1, std::ssize(m_heroes)),
+                                  m_heroes.end(), drawing);
+    return (found == m_drawings.end() ? 0 : found->second) + 1 + static_cast<int>(later);
+}
+
+std::set<MainSubject> PictureJudge::Spent(int level) const {
+    std::set<MainSubject> spent;
+    for (const auto& [drawing, count] : m_drawings)
+        if (CountWith(level, drawing) > Cap())
+            spent.insert(drawing);
+    for (const MainSubject& hero : m_heroes)
+        if (CountWith(level, hero) > Cap())
+            spent.insert(hero);
+    return spent;
 }
 
 void PictureJudge::Take(int level, const Bitmap& picture, const PictureContents& contents) {
@@ -73,10 +88,10 @@ void PictureJudge::Take(int level, const Bitmap& picture, const PictureContents&
         ++m_drawings[drawing];
 }
 
-std::vector<Rect> PictureJudge::PlacesOf(const std::string& figure) const {
+std::vector<Rect> PictureJudge::PlacesOf(const MainSubject& hero) const {
     std::vector<Rect> places;
     for (const auto& [level, taken] : m_taken)
-        if (taken.hero == figure)
+        if (taken.hero == hero)
             places.push_back(taken.heroBox);
     return places;
 }

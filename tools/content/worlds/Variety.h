@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace content {
@@ -58,7 +59,11 @@ public:
     void Take(int level, const engine::Bitmap& picture, const PictureContents& contents);
 
     /// Where the pictures taken show a drawing as their hero, for the next to keep clear of.
-    std::vector<engine::Rect> PlacesOf(const std::string& figure) const;
+    std::vector<engine::Rect> PlacesOf(const MainSubject& hero) const;
+
+    /// The drawings that the picture of a level may not show but as its hero, since one more picture of them would
+    /// leave too few places for them, counting the heroes of the levels after it.
+    std::set<MainSubject> Spent(int level) const;
 
     /// The most pictures of the world that one drawing may appear in.
     int Cap() const;
@@ -67,6 +72,9 @@ private:
     std::vector<MainSubject> m_heroes;
     std::map<int, Likeness> m_taken;
     std::map<MainSubject, int> m_drawings;
+
+    /// How many pictures would show the drawing if the level's showed it too.
+    int CountWith(int level, const MainSubject& drawing) const;
 };
 
 /// Counts the main subjects of the generated pictures of a world of the map or a daily one.

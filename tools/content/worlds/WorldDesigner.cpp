@@ -31,9 +31,9 @@ constexpr int MAX_PICTURES = 40;
 constexpr int MAX_PARTITIONS = 1000;
 /// A hero lost in its background this many times is shown in the scene's next light.
 constexpr int TRIES_IN_ONE_LIGHT = 3;
-/// The pictures refused for a level before the first of them that is otherwise fit is kept. Each costs a drawing,
-/// and most levels that need more than this have no better picture to find.
-constexpr int MAX_REFUSALS = 2;
+/// The near-copies and pictures of common drawings refused for a level before the world is refused: each costs a
+/// drawing, and a level that needs more has a recipe too poor to give it another picture.
+constexpr int MAX_REFUSALS = 24;
 /// A hero lost in its background is tried in two lights.
 constexpr int MAX_LOST = 2 * TRIES_IN_ONE_LIGHT;
 /// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
@@ -112,7 +112,7 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
     const Challenge challenge = plan.opening ? GetOpeningChallenge(index, world.levelCount)
                                              : GetChallenge(world.difficulty, index, world.levelCount);
     Random random = MakeRandom(world.id, index);
-    const std::string hero = m_composer.MainSubjects(plan.theme, index + 1).back().figure;
+    const MainSubject hero = m_composer.MainSubjects(plan.theme, index + 1).back();
     std::string refused;
     int lost = 0;
     struct Taken {
@@ -121,10 +121,10 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         Bitmap composed;
         PictureContents contents;
     };
-    // Where dealing again does not help, as when a world has too few subjects to keep a hero out of every place it
-    // has been seen in, the first picture refused that is otherwise fit is kept, and named.
-    std::optional<Taken> fallback;
-    std::string fallbackReason;
+    // A hero lost in its background in every light tried is kept all the same, and named: the theme may have no
+    // light to show it better. A near-copy or a common drawing never is.
+    std::optional<Taken> lostHero;
+    std::string lostReason;
     int refusals = 0;
     const auto take = [&](Taken taken) {
         judge.Take(index, taken.composed, taken.contents);
@@ -139,21 +139,22 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         level.image = FramePicture(level.board);
         level.image.path = GetGeneratedPictureName(index);
         PictureContents contents;
-        const PictureRequest request{index,
-                                     random.Bits(),
-                                     PICTURE_SIZE,
-                                     FindSafeArea(level.board, level.image),
-                                     judge.PlacesOf(hero),
-                                     lost / TRIES_IN_ONE_LIGHT};
+        const PictureRequest request{.levelIndex = index,
+                                     .seed = random.Bits(),
+                                     .size = PICTURE_SIZE,
+                                     .safeArea = FindSafeArea(level.board, level.image),
+                                     .heroSeen = judge.PlacesOf(hero),
+                                     .spent = judge.Spent(index),
+                                     .lightShift = lost / TRIES_IN_ONE_LIGHT};
         const Bitmap composed = m_composer.Compose(plan.theme, request, &contents);
         const auto refusal = judge.Refuse(index, composed, contents);
         if (refusal) {
             refused = refusal->reason;
             lost += static_cast<int>(refusal->kind == Refusal::LOST);
             refusals += static_cast<int>(refusal->kind != Refusal::LOST);
-            if (fallback && (refusals >= MAX_REFUSALS || lost >= MAX_LOST))
+            if (refusals >= MAX_REFUSALS || (lostHero && lost >= MAX_LOST))
                 break;
-            if (fallback)
+            if (lostHero || refusal->kind != Refusal::LOST)
                 continue;
         }
         if (!CutLevel(level, challenge, composed, random))
@@ -162,20 +163,21 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
         if (!ShowsEveryPiece({&level, 1}, picture))
             continue;
         if (refusal) {
-            fallback.emplace(Taken{level, std::move(picture), composed, std::move(contents)});
-            fallbackReason = refusal->reason;
+            lostHero.emplace(Taken{level, std::move(picture), composed, std::move(contents)});
+            lostReason = refusal->reason;
             continue;
         }
         take(Taken{level, std::move(picture), composed, std::move(contents)});
         return;
     }
-    if (fallback) {
-        fmt::print(stderr, "lumbrix-content: {}: {} keeps a picture like another, since {}\n", world.id,
-                   LevelProperties::GetFileName(index), fallbackReason);
-        return take(std::move(*fallback));
+    if (lostHero) {
+        fmt::print(stderr, "lumbrix-content: {}: {} keeps a picture whose hero is hard to see, since {}\n", world.id,
+                   LevelProperties::GetFileName(index), lostReason);
+        return take(std::move(*lostHero));
     }
     if (!refused.empty())
-        throw std::runtime_error(fmt::format("{}: no picture tried was fit to keep; the last, because {}",
+        throw std::runtime_error(fmt::format("{}: no picture tried was fit to keep; the last, because {}: give the "
+                                             "recipe more subjects, backdrops or picture sets",
                                              LevelProperties::GetFileName(index), refused));
     throw std::runtime_error(fmt::format("{}: its pictures are too plain to cut into {} fair pieces",
                                          LevelProperties::GetFileName(index), challenge.pieceCount));
