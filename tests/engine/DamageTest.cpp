@@ -288,3 +288,25 @@ TEST_F(Damage, WhatAnOpaquePanelHidesIsLeftOut) {
             return;
     }
 }
+
+/// Two sprites of one atlas make one batch. When one turns, the other is damaged only if the material places its
+/// effect within the batch's bounds, as a shine does, and so draws it otherwise.
+TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) {
+    const auto atlas = Quarters();
+    atlas->SetContent(Texture::Content::SPRITES);
+    Picture("Turning", {-300, 700}, atlas, nullptr);
+    Picture("Still", {300, 700}, atlas, nullptr);
+    const auto damagesStill = [&](const std::shared_ptr<Material>& material) {
+        Get<RawImage>("Turning").SetMaterial(material);
+        Get<RawImage>("Still").SetMaterial(material);
+        ExpectDamageDrawnRight(0);
+        Get("Turning").SetRotation(Get("Turning").rotation() + 30);
+        ExpectDamageDrawnRight(1);
+        const Rect still = Get("Still").worldRect();
+        return std::ranges::any_of(runtime().canvas().drawList().damage.parts(),
+                                   [&](const Rect& part) { return part.Overlaps(still); });
+    };
+    EXPECT_FALSE(damagesStill(nullptr));
+    EXPECT_FALSE(damagesStill(runtime().resources().CreateMaterial("Glow")));
+    EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
+}
