@@ -247,3 +247,66 @@ TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
     ASSERT_TRUE(canvas.UpdateDrawList());
     EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.15);
 }
+
+/// What lies wholly behind a plain opaque panel is left out of the frame, which looks the same without it, and comes
+/// back as the panel moves off it; a panel that lets anything through, or is turned, hides nothing.
+TEST_F(Damage, WhatAnOpaquePanelHidesIsLeftOut) {
+    SceneObject& panel =
+        Build(R"({"name": "Panel", "position": [-100, 100], "size": [700, 1000], "Image": {"color": "#305080"}})");
+    auto& image = panel.Require<Image>();
+    Canvas& canvas = runtime().canvas();
+    const auto drawsInside = [&] {
+        Step();
+        canvas.UpdateDrawList();
+        const auto& items = canvas.drawList().items;
+        return std::ranges::any_of(items, [&](const auto& item) { return item.source == &Get<Image>("Inside"); });
+    };
+    EXPECT_FALSE(drawsInside());
+    m_renderer.Draw(canvas.drawList());
+    const Bitmap hiding = m_renderer.ReadPixels();
+    Get("Inside").SetActive(false);
+    Step();
+    canvas.UpdateDrawList();
+    m_renderer.Draw(canvas.drawList());
+    EXPECT_TRUE(hiding == m_renderer.ReadPixels());
+    Get("Inside").SetActive(true);
+    image.SetAlpha(0.99f);
+    EXPECT_TRUE(drawsInside());
+    image.SetAlpha(1);
+    panel.SetRotation(1);
+    EXPECT_TRUE(drawsInside());
+    panel.SetRotation(0);
+    EXPECT_FALSE(drawsInside());
+
+    // It slides over everything, the background too, and back.
+    for (int step = 0; step < 24; ++step) {
+        panel.SetAnchoredPosition(panel.anchoredPosition() + Vec2(step < 12 ? 60 : -60, step % 3 * 40 - 40));
+        panel.SetSize(panel.size() * (step < 12 ? 1.15f : 1 / 1.15f));
+        image.SetAlpha(step % 5 == 4 ? 0.9f : 1);
+        ExpectDamageDrawnRight(step);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+/// Two sprites of one atlas make one batch. When one turns, the other is damaged only if the material places its
+/// effect within the batch's bounds, as a shine does, and so draws it otherwise.
+TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) {
+    const auto atlas = Quarters();
+    atlas->SetContent(Texture::Content::SPRITES);
+    Picture("Turning", {-300, 700}, atlas, nullptr);
+    Picture("Still", {300, 700}, atlas, nullptr);
+    const auto damagesStill = [&](const std::shared_ptr<Material>& material) {
+        Get<RawImage>("Turning").SetMaterial(material);
+        Get<RawImage>("Still").SetMaterial(material);
+        ExpectDamageDrawnRight(0);
+        Get("Turning").SetRotation(Get("Turning").rotation() + 30);
+        ExpectDamageDrawnRight(1);
+        const Rect still = Get("Still").worldRect();
+        return std::ranges::any_of(runtime().canvas().drawList().damage.parts(),
+                                   [&](const Rect& part) { return part.Overlaps(still); });
+    };
+    EXPECT_FALSE(damagesStill(nullptr));
+    EXPECT_FALSE(damagesStill(runtime().resources().CreateMaterial("Glow")));
+    EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
+}

@@ -178,7 +178,7 @@ TEST(Canvas, GrowsInATallWindowAndStaysCentredInAWideOne) {
 TEST(Canvas, BatchesRunsAndDrawsOnlyFramesThatLookDifferent) {
     Stage stage;
     stage.Build(R"({"children": [
-        {"name": "Shown", "size": 50, "Image": {}}, {"size": 60, "Image": {"color": "#f00"}},
+        {"name": "Shown", "position": [-200, 0], "size": 50, "Image": {}}, {"size": 60, "Image": {"color": "#f00"}},
         {"CanvasGroup": {"alpha": 0}, "children": [{"name": "Faded", "size": 50, "Image": {}}]},
         {"size": 100, "RectMask": {}, "children": [{"size": 50, "Image": {}},
                                                    {"name": "Clipped", "position": [0, 200], "size": 50, "Image": {}}]}]})");

@@ -5,9 +5,13 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Damage.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <span>
 
 namespace engine {
 
@@ -62,6 +66,46 @@ bool MarkCovered(SceneObject& object, const SceneObject& cover, std::vector<Ref<
         covered.emplace_back(object);
     }
     return false;
+}
+
+/// Whether the item fills the rectangle of its bounds with a plain colour that hides all beneath: an untextured quad,
+/// opaque at every corner, in a material that draws its colour as it is.
+bool IsOpaqueRectangle(const DrawList& list, const DrawList::Item& item) {
+    const DrawList::Batch& batch = list.batches[item.batch];
+    if (item.vertexCount != 4 || item.indexCount != 6 || MainTexture(batch) ||
+        (batch.material &&
+         (batch.material->shader() != "Default" || batch.material->blend() == Material::Blend::ADDITIVE)))
+        return false;
+    const auto vertices = std::span(list.mesh.vertices).subspan(item.firstVertex, 4);
+    Rect rect = Rect::FromSize(vertices[0].position, {});
+    for (const Vertex& vertex : vertices) {
+        if (vertex.color.a != 255)
+            return false;
+        rect = rect.Including(vertex.position);
+    }
+    // Each corner once, and the two triangles meet along a diagonal, so that they fill it.
+    std::array<int, 4> corners{};
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        const Vec2 at = vertices[i].position;
+        if ((at.x != rect.min.x && at.x != rect.max.x) || (at.y != rect.min.y && at.y != rect.max.y))
+            return false;
+        corners[i] = (at.x == rect.max.x ? 1 : 0) + (at.y == rect.max.y ? 2 : 0);
+    }
+    if ((1 << corners[0] | 1 << corners[1] | 1 << corners[2] | 1 << corners[3]) != 0b1111)
+        return false;
+    const auto indices = std::span(list.mesh.indices).subspan(item.firstIndex, 6);
+    int shared = 0;
+    int sharedCorners = 0;
+    for (std::size_t a = 0; a < 3; ++a) {
+        for (std::size_t b = 3; b < 6; ++b) {
+            if (indices[a] == indices[b]) {
+                ++shared;
+                sharedCorners ^= corners[indices[a] - item.firstVertex];
+            }
+        }
+    }
+    // Opposite corners differ in both coordinates.
+    return shared == 2 && sharedCorners == 3 && rect.width() > 0 && rect.height() > 0;
 }
 
 bool Covers(const SceneObject& object, Vec2 point) {
@@ -125,6 +169,7 @@ bool Canvas::UpdateDrawList() {
     Paint(m_scene.root(), painter, m_view, 1, cover);
     m_scene.SetDrawing(false);
     FindCovered(cover);
+    LeaveOutHidden(list);
 
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
     // Then every item counts as new.
@@ -168,6 +213,60 @@ std::optional<Rect> Canvas::VisibleRect(const SceneObject& object) const {
     if (alpha < INVISIBLE_ALPHA || rect.width() < 0 || rect.height() < 0)
         return std::nullopt;
     return rect;
+}
+
+void Canvas::LeaveOutHidden(DrawList& list) {
+    // The largest opaque rectangles drawn after the item at hand.
+    constexpr std::size_t MAX_COVERS = 4;
+    std::array<Rect, MAX_COVERS> covers{};
+    std::size_t coverCount = 0;
+    m_hidden.assign(list.items.size(), false);
+    bool anyHidden = false;
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawList::Item& item = list.items[i];
+        const auto within = [&](const Rect& cover) {
+            return cover.Contains(item.bounds.min) && cover.Contains(item.bounds.max);
+        };
+        if (std::any_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(coverCount), within)) {
+            m_hidden[i] = anyHidden = true;
+            continue;
+        }
+        if (!IsOpaqueRectangle(list, item))
+            continue;
+        const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
+        if (coverCount < MAX_COVERS) {
+            covers[coverCount++] = item.bounds;
+        } else {
+            Rect& smallest = *std::min_element(covers.begin(), covers.end(),
+                                               [&](const Rect& a, const Rect& b) { return area(a) < area(b); });
+            if (area(item.bounds) > area(smallest))
+                smallest = item.bounds;
+        }
+    }
+    if (!anyHidden)
+        return;
+    // The indices of what is left close up; the vertices stay where they are.
+    auto& indices = list.mesh.indices;
+    std::uint32_t written = 0;
+    std::size_t kept = 0;
+    for (DrawList::Batch& batch : list.batches)
+        batch.indexCount = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (m_hidden[i])
+            continue;
+        DrawList::Item item = list.items[i];
+        DrawList::Batch& batch = list.batches[item.batch];
+        if (batch.indexCount == 0)
+            batch.firstIndex = written;
+        if (item.firstIndex != written)
+            std::copy_n(indices.begin() + item.firstIndex, item.indexCount, indices.begin() + written);
+        item.firstIndex = written;
+        written += item.indexCount;
+        batch.indexCount += item.indexCount;
+        list.items[kept++] = item;
+    }
+    indices.resize(written);
+    list.items.resize(kept);
 }
 
 void Canvas::FindCovered(const SceneObject* cover) {

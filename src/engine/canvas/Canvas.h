@@ -45,6 +45,9 @@ public:
 private:
     void Fit();
     void FindCovered(const SceneObject* cover);
+    /// Leaves out of the list every item that lies wholly behind a plain opaque rectangle drawn after it, such as
+    /// what a panel hides.
+    void LeaveOutHidden(DrawList& list);
 
     Scene& m_scene;
     Vec2 m_referenceSize;
@@ -55,6 +58,8 @@ private:
     DrawList m_drawList;
     DrawList m_previousDrawList;
     std::vector<Ref<SceneObject>> m_covered;
+    /// Kept from frame to frame, so that finding what is hidden allocates nothing.
+    std::vector<bool> m_hidden;
 };
 
 } // namespace engine

@@ -18,12 +18,12 @@ constexpr std::size_t LOOKAHEAD = 16;
 constexpr float MAX_TEXELS_PER_PIXEL = 1.8f;
 
 /// Whether the batches would draw the same triangles alike. A shader may place its effect in the bounds of the whole
-/// batch, so those matter too, except on a picture.
+/// batch, so those matter too where it does, except on a picture.
 bool DrawAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
     if (a.texture != b.texture || a.material != b.material || a.revision != b.revision || a.clip != b.clip)
         return false;
     const Texture* texture = MainTexture(b);
-    if (texture && texture->content() == Texture::Content::PICTURE)
+    if ((texture && texture->content() == Texture::Content::PICTURE) || !b.material || !b.material->placesInBounds())
         return true;
     return a.bounds == b.bounds;
 }

@@ -29,8 +29,9 @@ auto& Parameter(Parameters& parameters, std::string_view name) {
 
 } // namespace
 
-Material::Material(const Json& description)
-    : m_shader(description.at("shader").get<std::string>()), m_blend(ParseBlend(description.value("blend", "alpha"))) {
+Material::Material(const Json& description, bool placesInBounds)
+    : m_shader(description.at("shader").get<std::string>()), m_blend(ParseBlend(description.value("blend", "alpha"))),
+      m_placesInBounds(placesInBounds) {
     const Json floats = description.value("floats", Json::object());
     for (const auto& [name, value] : floats.items())
         m_floats[name] = value.get<float>();

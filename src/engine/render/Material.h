@@ -20,7 +20,8 @@ public:
     /// The parameter that, when set, replaces the graphic's own texture.
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 
-    explicit Material(const Json& description);
+    /// See `placesInBounds`, which is taken to be so when it is not known.
+    explicit Material(const Json& description, bool placesInBounds = true);
 
     const std::string& shader() const { return m_shader; }
     Blend blend() const { return m_blend; }
@@ -36,6 +37,9 @@ public:
     /// Counts the changes, so that the canvas can tell whether a frame differs from the last.
     int revision() const { return m_revision; }
     bool DrawsLike(const Material& other) const;
+    /// Whether its shader places its effect within the bounds of the batch it draws in, as a shine does: then the same
+    /// triangles draw otherwise when that batch grows or shrinks.
+    bool placesInBounds() const { return m_placesInBounds; }
 
 private:
     template <typename Parameters, typename Value>
@@ -46,6 +50,7 @@ private:
     Floats m_floats;
     Textures m_textures;
     int m_revision = 0;
+    bool m_placesInBounds = true;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,6 +27,19 @@ Vec2i ReadPictureSize(const fs::path& file) {
     if (file.extension() == ".webp" && std::ifstream(file, std::ios::binary).read(start.data(), start.size()))
         return ReadImageSize({start.data(), start.size()});
     return ReadImageSize(ReadFile(file));
+}
+
+/// Whether a shader's source uses the place of a fragment within the batch's bounds, which the vertex stage passes on
+/// as "place".
+bool ReadsPlace(std::string_view source) {
+    const auto isWordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    constexpr std::string_view WORD = "place";
+    for (std::size_t at = source.find(WORD); at != std::string_view::npos; at = source.find(WORD, at + 1)) {
+        const std::size_t end = at + WORD.size();
+        if ((at == 0 || !isWordCharacter(source[at - 1])) && (end == source.size() || !isWordCharacter(source[end])))
+            return true;
+    }
+    return false;
 }
 
 Sprite ReadSprite(std::string name, const Json& entry, const std::shared_ptr<Texture>& atlas) {
@@ -113,8 +127,11 @@ const Sprite* Resources::FindSprite(std::string_view name) {
 
 std::shared_ptr<Material> Resources::CreateMaterial(std::string_view name) {
     auto& original = m_materials[std::string(name)];
-    if (!original)
-        original = std::make_shared<Material>(ReadJson(fmt::format("Materials/{}.json", name)));
+    if (!original) {
+        const Json description = ReadJson(fmt::format("Materials/{}.json", name));
+        const std::string shader = Read(fmt::format("Shaders/{}.glsl", description.at("shader").get<std::string>()));
+        original = std::make_shared<Material>(description, ReadsPlace(shader));
+    }
     return std::make_shared<Material>(*original);
 }
 
