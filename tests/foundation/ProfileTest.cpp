@@ -22,7 +22,8 @@ constexpr std::string_view FULL_PROFILE = R"({"version": 1,
   "rating": {"timesShown": 2, "doNotAskAgain": true, "rated": true, "lastRequested": "20260101000001"}},
 "player": {"stars": 11, "coins": 12, "levelsCompleted": 13, "hintsUsed": -1, "adsRemoved": true, "consentGranted": true,
   "lastPlayed": {"mode": "premium", "world": "jungle", "level": 4}, "deliveredPurchases": ["sandbox-1", "sandbox-2"],
-  "announcedPurchases": ["sandbox-2"], "finishedPurchases": ["sandbox-0"]},
+  "announcedPurchases": ["sandbox-2"], "finishedPurchases": ["sandbox-0"],
+  "unreportedPurchases": [{"id": "report-0", "parameters": {"transactionID": "sandbox-0"}}]},
 "progress": {"version": 5, "basic": {"z": {"status": "completed", "level": 25}, "a": {"status": "unlocked", "level": 3}},
   "premium": {"jungle": {"status": "locked", "level": 0}}, "daily": {}, "weekly": {}},
 "dailyPuzzle": {"dayIndex": 5, "nextWorldID": "gold", "nextAvailableTime": "20260101000002",
@@ -132,7 +133,8 @@ TEST_F(ProfileFile, OnlyItsOwnerMayReadIt) {
 TEST_F(ProfileFile, AMissingEntryIsResetButAMissingMemberIsZero) {
     Load(FULL_PROFILE);
     Load(R"({"settings": {"general": {}, "audio": null}, "dailyPuzzle": {}, "unknown": 1,
-             "player": {"stars": -3, "coins": 1e99, "lastPlayed": {"mode": "Daily-Puzzle"}},
+             "player": {"stars": -3, "coins": 1e99, "lastPlayed": {"mode": "Daily-Puzzle"},
+                        "unreportedPurchases": [5, {"id": 1, "parameters": {}}, {"id": "kept", "parameters": {}}]},
              "versionUpdate": {"result": "Required"}, "worldPackSale": {"worlds": 5}})");
     EXPECT_FALSE(profile().settings().general.notifications);
     EXPECT_EQ(profile().settings().audio.musicVolume, 1);
@@ -143,6 +145,7 @@ TEST_F(ProfileFile, AMissingEntryIsResetButAMissingMemberIsZero) {
     EXPECT_EQ(profile().player().stars(), 0);
     EXPECT_EQ(profile().player().coins(), INT_MAX);
     EXPECT_EQ(profile().player().lastPlayed.mode, GameMode::DAILY);
+    EXPECT_EQ(profile().player().unreportedPurchases(), ParseJson(R"([{"id": "kept", "parameters": {}}])"));
     EXPECT_EQ(profile().versionUpdate().result, UpdateAction::MANDATORY_UPDATE);
     EXPECT_FALSE(profile().worldPackSale().worlds);
 }

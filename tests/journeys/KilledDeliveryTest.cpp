@@ -184,7 +184,7 @@ protected:
     int m_coins = 0;
 };
 
-TEST_F(KilledDelivery, ManyPurchasesWaitingAreGivenOnceAndNeverReportedTwiceWhereverARealKillFalls) {
+TEST_F(KilledDelivery, ManyPurchasesWaitingAreGivenAndReportedOnceWhereverARealKillFalls) {
     const fs::path folder = m_runs / "profile";
     const int expected = m_coins + WAITING * COINS_A_PACK;
     const std::set<std::string> ids = Waiting(m_kept.path());
@@ -213,9 +213,9 @@ TEST_F(KilledDelivery, ManyPurchasesWaitingAreGivenOnceAndNeverReportedTwiceWher
                        coins[1], reports.size(), twice);
             EXPECT_THAT(coins, testing::Each(expected));
             EXPECT_THAT(Waiting(folder), testing::IsEmpty());
-            // Events wait in memory until the analytics service takes them, so the reports of purchases announced
-            // by the killed run went with it: what counts here is that none reached the service twice.
+            // Each reaches the analytics service once, whether the killed run sent it or not.
             EXPECT_EQ(twice, 0);
+            EXPECT_EQ(reports.size(), std::size_t{WAITING});
             EXPECT_TRUE(std::ranges::all_of(reports, [&](const auto& report) { return ids.contains(report.first); }));
         }
     }

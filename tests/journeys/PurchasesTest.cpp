@@ -98,7 +98,7 @@ protected:
     std::string ledger;
     std::shared_ptr<FailingDisk> disk;
     bool firstStart = true;
-    std::vector<std::string> reports;
+    ReportedPurchases reports;
     Subscription hubReady;
 };
 

@@ -35,7 +35,7 @@ protected:
     bool NoticeShows() const { return game.Find("SaveFailed") != nullptr; }
 
     /// Purchases reported in all the runs so far.
-    std::vector<std::string> reports;
+    ReportedPurchases reports;
     Subscription hubReady;
     MapGame game{{.prepare = [this](Runtime&) { hubReady = PurchaseReports::AddAtStart(reports); }}};
     SmallDisk disk{game.profileFolder()};

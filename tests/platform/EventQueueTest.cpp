@@ -100,4 +100,27 @@ TEST_F(Queueing, AServerThatNeverAnswersHoldsUpNeitherFramesNorQuitting) {
     EXPECT_LE(canned.requests().size(), 1u);
 }
 
+TEST_F(Queueing, SaysWhenAnEventWasTakenOrRefusedButNeitherWhileItIsTriedAgainNorWhenItIsDropped) {
+    for (const auto& [status, settles] : {std::pair{204, true}, {400, true}, {503, false}}) {
+        canned.Answer(CannedServer::Reply(status, ""));
+        const std::size_t before = canned.requests().size();
+        int settled = 0;
+        Open(canned.address());
+        queue->Push("counted", {{"number", 0}}, "the-same-id", [&] { ++settled; });
+        Wait(1);
+        EXPECT_EQ(settled, settles ? 1 : 0) << status;
+        EXPECT_GT(canned.requests().size(), before);
+        queue.reset();
+        EXPECT_EQ(settled, settles ? 1 : 0) << status << ", after quitting";
+    }
+    // One pushed out to make room is never sent.
+    int settled = 0;
+    Open(canned.address());
+    queue->Push("counted", {{"number", 0}}, "first", [&] { ++settled; });
+    Push(1, EventQueue::CAPACITY + 1);
+    canned.Answer(CannedServer::Reply(204, ""));
+    Wait(1);
+    EXPECT_EQ(settled, 0);
+}
+
 } // namespace

@@ -150,6 +150,23 @@ TEST(EventLog, KeepsABatchWholeOrNotAtAllOnAFullDiskAndMendsALineCutShort) {
     EXPECT_EQ(std::ranges::count(names, "batch"), 300);
 }
 
+TEST(EventLog, KeepsAnEventWithAnIdOnceEvenAfterItIsOpenedAgain) {
+    const TemporaryFolder folder;
+    const fs::path file = folder / "events.jsonl";
+    const auto event = [](const char* name, const char* id = nullptr) {
+        Json event = {{"eventName", name}};
+        if (id)
+            event["eventUUID"] = id;
+        return event;
+    };
+    platform::EventLog(file).Append(Json::array({event("a", "1"), event("b"), event("a", "1"), event("b")}));
+    platform::EventLog again(file);
+    again.Append(Json::array({event("a", "1"), event("c", "2"), event("b")}));
+    again.Append(Json::array({event("c", "2")}));
+    EXPECT_THAT(EventNames(file), testing::ElementsAre("a", "b", "b", "c", "b"));
+    EXPECT_THAT(ReadFile(file), testing::StartsWith(R"({"eventName":"a","eventUUID":"1","eventParams":{}})"));
+}
+
 TEST_F(Serving, AnswersTheConfigEngagementFromItsFile) {
     const auto engage = [&](const char* point) { return Post("/engage", WriteJson({{"decisionPoint", point}})); };
     EXPECT_EQ(engage("Config").body(), R"({"parameters":{}})");

@@ -16,8 +16,10 @@ using tournament::TournamentManager;
 
 namespace {
 
-void Send(std::string_view name, Json& parameters, const Goods& spent = {}, const Goods& received = {}) {
+void Send(std::string_view name, Json& parameters, const Goods& spent = {}, const Goods& received = {},
+          const AnalyticsEvent* event = nullptr) {
     auto& service = Shared<platform::AnalyticsService>();
+    // Where it has not started, it never will in this run, and nothing waits for it.
     if (!service.started())
         return;
     Log::CatchErrors("Could not record an event", [&] {
@@ -26,7 +28,9 @@ void Send(std::string_view name, Json& parameters, const Goods& spent = {}, cons
             parameters["productsReceived"] = received.ToProducts();
         if (!spent.empty())
             parameters["productsSpent"] = spent.ToProducts();
-        service.RecordEvent(name, parameters);
+        const bool awaited = event && event->settlement;
+        service.RecordEvent(name, parameters, event ? event->uuid : std::string_view(),
+                            awaited ? event->settlement->Await() : nullptr);
     });
 }
 
@@ -55,12 +59,12 @@ void DeltaDNAAnalyticsLogger::Init(const std::string&, const std::string&) {
 }
 
 void DeltaDNAAnalyticsLogger::ReportEvent(const AnalyticsEvent& event) {
-    Send(event.id, event.parameters);
+    Send(event.id, event.parameters, {}, {}, &event);
 }
 
 void DeltaDNAAnalyticsLogger::ReportTransaction(const AnalyticsEvent& event, const Goods& spent,
                                                 const Goods& received) {
-    Send(event.id, event.parameters, spent, received);
+    Send(event.id, event.parameters, spent, received, &event);
 }
 
 } // namespace engagement

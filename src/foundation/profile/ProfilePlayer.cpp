@@ -68,6 +68,18 @@ bool ProfilePlayer::Finished(std::string_view transactionID) const {
     return Contains(m_finishedPurchases, transactionID);
 }
 
+void ProfilePlayer::RememberUnreported(std::string_view id, Json parameters) {
+    ForgetUnreported(id);
+    m_unreportedPurchases.push_back({{"id", id}, {"parameters", std::move(parameters)}});
+    if (m_unreportedPurchases.size() > REMEMBERED_UNREPORTED)
+        m_unreportedPurchases.erase(m_unreportedPurchases.begin());
+}
+
+void ProfilePlayer::ForgetUnreported(std::string_view id) {
+    auto& reports = m_unreportedPurchases.get_ref<Json::array_t&>();
+    std::erase_if(reports, [&](const Json& report) { return report["id"] == id; });
+}
+
 void ProfilePlayer::Reset() {
     Load({{"coins", InitialCoins()}});
 }
@@ -87,6 +99,15 @@ void ProfilePlayer::Load(const Json& data) {
     m_finishedPurchases = AsTexts(Member(data, "finishedPurchases"));
     if (m_finishedPurchases.size() > REMEMBERED_FINISHED)
         m_finishedPurchases.erase(m_finishedPurchases.begin(), m_finishedPurchases.end() - REMEMBERED_FINISHED);
+    // Older files have none; a report that is not an object with an id and parameters cannot be sent.
+    m_unreportedPurchases = Json::array();
+    if (const Json& reports = Member(data, "unreportedPurchases"); reports.is_array()) {
+        for (const Json& report : reports) {
+            if (report.is_object() && report.contains("id") && report["id"].is_string() &&
+                report.contains("parameters") && report["parameters"].is_object())
+                RememberUnreported(report["id"].get<std::string>(), report["parameters"]);
+        }
+    }
 }
 
 Json ProfilePlayer::Save(DateTime) {
@@ -100,7 +121,8 @@ Json ProfilePlayer::Save(DateTime) {
         {"lastPlayed", {{"mode", ModeName(lastPlayed.mode)}, {"world", lastPlayed.world}, {"level", lastPlayed.level}}},
         {"deliveredPurchases", m_deliveredPurchases},
         {"announcedPurchases", m_announcedPurchases},
-        {"finishedPurchases", m_finishedPurchases}};
+        {"finishedPurchases", m_finishedPurchases},
+        {"unreportedPurchases", m_unreportedPurchases}};
 }
 
 } // namespace foundation

@@ -49,6 +49,15 @@ public:
     /// Once the store has been told.
     void RememberFinished(std::string_view transactionID);
 
+    /// The reports of delivered purchases that the analytics service has not yet confirmed, each an object of "id" (the
+    /// event's id, the same in every run) and "parameters", the oldest first. They are kept apart from what the store
+    /// knows, so that a purchase is finished with the store whether or not analytics is reachable; of more than
+    /// `REMEMBERED_UNREPORTED`, the oldest are given up.
+    static constexpr std::size_t REMEMBERED_UNREPORTED = 200;
+    const engine::Json& unreportedPurchases() const { return m_unreportedPurchases; }
+    void RememberUnreported(std::string_view id, engine::Json parameters);
+    void ForgetUnreported(std::string_view id);
+
     ProfilePlayer();
 
     int stars() const { return m_stars.get(); }
@@ -95,6 +104,7 @@ private:
     std::vector<std::string> m_announcedPurchases;
     /// The last that were finished, the newest last.
     std::vector<std::string> m_finishedPurchases;
+    engine::Json m_unreportedPurchases = engine::Json::array();
 };
 
 } // namespace foundation

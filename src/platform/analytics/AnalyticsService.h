@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Json.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,12 @@ public:
     virtual void Start(const Settings& settings) = 0;
     virtual bool started() const = 0;
 
-    virtual void RecordEvent(std::string_view name, const engine::Json& parameters) = 0;
+    /// Called once the service has taken an event, or refused it for good. It may never come: a later run then
+    /// records the event again with the same id, and the service keeps it once.
+    using SettledCallback = std::function<void()>;
+    /// A new id is made for an event whose `id` is empty.
+    virtual void RecordEvent(std::string_view name, const engine::Json& parameters, std::string_view id,
+                             SettledCallback onSettled) = 0;
     virtual void RequestEngagement(std::string_view decisionPoint, EngagementCallback onAnswer) = 0;
 
     /// Raised for each set of parameters that a recorded event has triggered; one event may trigger several.

@@ -21,16 +21,19 @@ bool IsRefusal(int status) {
 EventQueue::EventQueue(std::string url, Json envelope) : m_url(std::move(url)), m_envelope(std::move(envelope)) {}
 
 EventQueue::~EventQueue() {
+    // Those who wait to hear may be gone already.
+    m_parting = true;
     Log::CatchErrors("Could not send the last events", [this] { Flush(); });
 }
 
-void EventQueue::Push(std::string_view name, const Json& parameters) {
+void EventQueue::Push(std::string_view name, const Json& parameters, std::string_view id, SettledCallback onSettled) {
     if (m_waiting.size() == CAPACITY)
         m_waiting.pop_front();
-    m_waiting.push_back({{"eventName", name},
-                         {"eventUUID", Device::NewGuid()},
-                         {"eventTimestamp", m_runtime.clock().utcNow().Format("yyyy-MM-dd HH:mm:ss.ffffff")},
-                         {"eventParams", parameters}});
+    m_waiting.push_back({{{"eventName", name},
+                          {"eventUUID", id.empty() ? Device::NewGuid() : std::string(id)},
+                          {"eventTimestamp", m_runtime.clock().utcNow().Format("yyyy-MM-dd HH:mm:ss.ffffff")},
+                          {"eventParams", parameters}},
+                         std::move(onSettled)});
 }
 
 void EventQueue::Tick() {
@@ -49,8 +52,11 @@ void EventQueue::Send() {
     if (m_batch.empty()) {
         Json body = m_envelope;
         Json& events = body["eventList"];
-        for (; !m_waiting.empty() && events.size() < BATCH_SIZE; m_waiting.pop_front())
-            events.push_back(std::move(m_waiting.front()));
+        for (; !m_waiting.empty() && events.size() < BATCH_SIZE; m_waiting.pop_front()) {
+            events.push_back(std::move(m_waiting.front().event));
+            if (m_waiting.front().onSettled)
+                m_batchSettled.push_back(std::move(m_waiting.front().onSettled));
+        }
         m_batch = WriteJson(body);
     }
     m_request = m_runtime.http().Post(m_url, m_batch);
@@ -61,9 +67,14 @@ bool EventQueue::Settle() {
     if (!request.succeeded())
         Log::Debug("Events could not be sent: {}", request.error());
     // The status alone decides: events that were taken must not be sent twice over an answer that broke off.
-    if (request.status() / 100 == 2 || IsRefusal(request.status()))
-        m_batch.clear();
-    return m_batch.empty();
+    if (request.status() / 100 != 2 && !IsRefusal(request.status()))
+        return false;
+    m_batch.clear();
+    for (const SettledCallback& onSettled : std::exchange(m_batchSettled, {})) {
+        if (!m_parting)
+            Log::CatchErrors("Could not settle an event", onSettled);
+    }
+    return true;
 }
 
 void EventQueue::Flush() {

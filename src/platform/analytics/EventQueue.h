@@ -5,7 +5,9 @@
 #include "platform/Ticker.h"
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,7 +27,14 @@ public:
     /// Gives the server `PARTING_TIME` to take what is left.
     ~EventQueue();
 
-    void Push(std::string_view name, const engine::Json& parameters);
+    /// Called once the server has taken the event or refused it for good; never for one dropped to make room, nor
+    /// while the queue is destroyed.
+    using SettledCallback = std::function<void()>;
+
+    /// An event is sent with `id` as its "eventUUID", so that one sent again in a later run can be known for the same;
+    /// with a new one if that is empty.
+    void Push(std::string_view name, const engine::Json& parameters, std::string_view id = {},
+              SettledCallback onSettled = {});
 
     /// With the body of the answer to each batch that was taken.
     engine::Event<const engine::Bytes&> OnAnswer;
@@ -41,9 +50,15 @@ private:
     engine::Runtime& m_runtime = engine::runtime();
     std::string m_url;
     engine::Json m_envelope;
-    std::deque<engine::Json> m_waiting;
-    /// The body that is under way or waits for its next try.
+    struct Waiting {
+        engine::Json event;
+        SettledCallback onSettled;
+    };
+    std::deque<Waiting> m_waiting;
+    /// The body that is under way or waits for its next try, and what to call once it is settled.
     engine::Bytes m_batch;
+    std::vector<SettledCallback> m_batchSettled;
+    bool m_parting = false;
     engine::HttpRequest m_request;
     double m_retryDelay = 0;
     double m_nextTry = 0;

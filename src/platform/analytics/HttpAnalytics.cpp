@@ -21,8 +21,9 @@ void HttpAnalytics::Start(const Settings& settings) {
     m_answers = m_events->OnAnswer.Subscribe([this](const Bytes& body) { AnnounceTriggered(ParseJsonOrNull(body)); });
 }
 
-void HttpAnalytics::RecordEvent(std::string_view name, const Json& parameters) {
-    m_events.value().Push(name, parameters);
+void HttpAnalytics::RecordEvent(std::string_view name, const Json& parameters, std::string_view id,
+                                SettledCallback onSettled) {
+    m_events.value().Push(name, parameters, id, std::move(onSettled));
 }
 
 void HttpAnalytics::RequestEngagement(std::string_view decisionPoint, EngagementCallback onAnswer) {

@@ -14,7 +14,8 @@ public:
     void Start(const Settings& settings) override;
     bool started() const override { return m_events.has_value(); }
 
-    void RecordEvent(std::string_view name, const engine::Json& parameters) override;
+    void RecordEvent(std::string_view name, const engine::Json& parameters, std::string_view id,
+                     SettledCallback onSettled) override;
     void RequestEngagement(std::string_view decisionPoint, EngagementCallback onAnswer) override;
 
 private:

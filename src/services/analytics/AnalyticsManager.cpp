@@ -57,18 +57,41 @@ void AnalyticsManager::AddLogger(AnalyticsLoggerBase& logger) {
     logger.Init(userID(), sessionID());
 }
 
+Settlement::Settlement(Callback onSettled)
+    : m_state(std::make_shared<State>(State{.onSettled = std::move(onSettled)})) {}
+
+Settlement::Callback Settlement::Await() const {
+    ++m_state->waiting;
+    return [state = m_state] { Release(state); };
+}
+
+void Settlement::Release(const std::shared_ptr<State>& state) {
+    if (--state->waiting == 0 && state->onSettled)
+        Log::CatchErrors("Could not settle an event", std::exchange(state->onSettled, {}));
+}
+
 template <typename Deliver>
-void AnalyticsManager::Dispatch(std::string_view eventID, Json& parameters, Deliver deliver) {
+void AnalyticsManager::Dispatch(std::string_view eventID, Json& parameters, Deliver deliver, std::string_view uuid,
+                                const Settlement* settlement) {
     if (!m_tracking)
         return;
     if (parameters.is_null())
         parameters = Json::object();
     for (const auto& logger : m_loggers)
-        deliver(*logger, AnalyticsEvent{userID(), sessionID(), runtime().clock().utcNow(), eventID, parameters});
+        deliver(*logger, AnalyticsEvent{userID(), sessionID(), runtime().clock().utcNow(), eventID, parameters, uuid,
+                                        settlement});
 }
 
 void AnalyticsManager::ReportEvent(std::string_view eventID, Json parameters) {
-    Dispatch(eventID, parameters, [](auto& logger, const AnalyticsEvent& event) { logger.ReportEvent(event); });
+    ReportEvent(eventID, std::move(parameters), {}, {});
+}
+
+void AnalyticsManager::ReportEvent(std::string_view eventID, Json parameters, std::string_view uuid,
+                                   Settlement::Callback onSettled) {
+    const Settlement settlement(std::move(onSettled));
+    Dispatch(
+        eventID, parameters, [](auto& logger, const AnalyticsEvent& event) { logger.ReportEvent(event); }, uuid,
+        &settlement);
 }
 
 void AnalyticsManager::ReportTransaction(std::string_view eventID, const Goods& spent, const Goods& received,

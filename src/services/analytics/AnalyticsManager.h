@@ -31,13 +31,19 @@ public:
 
     /// `parameters` is an object: `{{"option", "music"}, {"action", "on"}}`.
     void ReportEvent(std::string_view eventID, engine::Json parameters);
+    /// With an id that stays the same across runs; `onSettled` comes once every service that took the event has
+    /// settled it, at once where none will (tracking off, no service started), and maybe never, for one that never
+    /// heard back.
+    void ReportEvent(std::string_view eventID, engine::Json parameters, std::string_view uuid,
+                     Settlement::Callback onSettled);
     void ReportTransaction(std::string_view eventID, const Goods& spent, const Goods& received,
                            engine::Json parameters);
 
 private:
     void OnApplicationQuit() override;
     template <typename Deliver>
-    void Dispatch(std::string_view eventID, engine::Json& parameters, Deliver deliver);
+    void Dispatch(std::string_view eventID, engine::Json& parameters, Deliver deliver, std::string_view uuid = {},
+                  const Settlement* settlement = nullptr);
 
     std::vector<engine::Ref<AnalyticsLoggerBase>> m_loggers;
     bool m_tracking = false;

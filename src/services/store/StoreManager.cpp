@@ -58,7 +58,11 @@ void StoreManager::Init() {
             CompleteSaved();
     });
     // What an earlier run could not keep is delivered once everything that applies purchases is ready.
-    Listen(InitializationManager::events().OnManagersInitialized, [] { Shared<BillingService>().DeliverPending(); });
+    Listen(InitializationManager::events().OnManagersInitialized, [this] {
+        Shared<BillingService>().DeliverPending();
+        for (IPurchaseHandler* handler : object().scene().root().GetComponentsInChildren<IPurchaseHandler>())
+            Log::CatchErrors("Could not report purchases again", [&] { handler->ReportAgain(); });
+    });
     billing.Initialize(ParseCatalog(LoadCatalog()));
 }
 

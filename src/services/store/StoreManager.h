@@ -28,6 +28,9 @@ public:
         virtual void Apply(const platform::Product& product) = 0;
         /// Once its goods are saved, before `OnPurchaseComplete`; also for a purchase applied by an earlier run.
         virtual void Report(const platform::Product&) {}
+        /// Once at the start, after what the store offers again was delivered: sends again the reports that an
+        /// earlier run sent without hearing that they were taken.
+        virtual void ReportAgain() {}
     };
 
     struct Events {

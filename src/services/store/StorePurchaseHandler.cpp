@@ -1,5 +1,6 @@
 #include "services/store/StorePurchaseHandler.h"
 
+#include "engine/io/Codecs.h"
 #include "engine/text/Locale.h"
 #include "foundation/config/JSONUtils.h"
 #include "foundation/profile/Profile.h"
@@ -103,11 +104,43 @@ void StorePurchaseHandler::Report(const Product& saved) {
                 m_unsaved.push_back({saved.transactionID, DescribePurchase(saved, received)});
         }
     }
+    int payout = 0;
     for (Unsent& report : m_unsaved) {
-        if (ofSaved(report))
+        if (!ofSaved(report))
+            continue;
+        // Without an id, the store cannot offer it again either.
+        if (saved.transactionID.empty()) {
             AnalyticsManager::instance().ReportEvent("transaction", std::move(report.parameters));
+            continue;
+        }
+        // Kept before it is sent, and saved with the purchase's announcement, before the store is told.
+        const std::string id = ReportID(saved.transactionID, payout++);
+        Profile::instance().player().RememberUnreported(id, report.parameters);
+        Send(id, std::move(report.parameters));
     }
     std::erase_if(m_unsaved, ofSaved);
+}
+
+void StorePurchaseHandler::ReportAgain() {
+    for (const Json& report : Json(Profile::instance().player().unreportedPurchases()))
+        Send(report["id"].get<std::string>(), report["parameters"]);
+}
+
+std::string StorePurchaseHandler::ReportID(std::string_view transactionID, int payout) {
+    const std::string digest = EncodeHex(Sha256(fmt::format("purchase report {} {}", transactionID, payout)));
+    return fmt::format("{}-{}-{}-{}-{}", digest.substr(0, 8), digest.substr(8, 4), digest.substr(12, 4),
+                       digest.substr(16, 4), digest.substr(20, 12));
+}
+
+void StorePurchaseHandler::Send(const std::string& id, Json parameters) {
+    if (!m_sent.insert(id).second)
+        return;
+    // Forgotten once taken; the next save keeps that, and until then a start sends it again, which the service
+    // knows by its id.
+    AnalyticsManager::instance().ReportEvent("transaction", std::move(parameters), id, Guarded([this, id] {
+                                                 m_sent.erase(id);
+                                                 Profile::instance().player().ForgetUnreported(id);
+                                             }));
 }
 
 } // namespace services

@@ -4,6 +4,8 @@
 #include "puzzle/level/Level.h"
 #include "services/analytics/AnalyticsManager.h"
 
+#include <set>
+
 using namespace engine;
 using namespace foundation;
 using namespace services;
@@ -17,6 +19,8 @@ using World = ProfileProgress::World;
 class CoinLogger : public AnalyticsLoggerBase {
 public:
     int* balance = nullptr;
+    /// The ids of the reports counted, in this run and before: one sent again is the same report.
+    std::set<std::string, std::less<>>* counted = nullptr;
 
     void ReportTransaction(const AnalyticsEvent&, const Goods& spent, const Goods& received) override {
         *balance += CoinsIn(received) - CoinsIn(spent);
@@ -24,7 +28,7 @@ public:
     /// A purchase for money is reported as a plain event.
     void ReportEvent(const AnalyticsEvent& event) override {
         const Json::json_pointer amount("/productsReceived/virtualCurrencies/0/virtualCurrency/virtualCurrencyAmount");
-        if (event.id == "transaction")
+        if (event.id == "transaction" && (event.uuid.empty() || counted->emplace(event.uuid).second))
             *balance += event.parameters.value(amount, 0);
     }
 
@@ -77,6 +81,7 @@ void Ledger::Attach() {
             m_expected = Holdings::Read();
         auto& logger = AnalyticsManager::instance().object().AddComponent<CoinLogger>();
         logger.balance = &m_expected->coins;
+        logger.counted = &m_reportsCounted;
         AnalyticsManager::instance().AddLogger(logger);
     }));
     m_subscriptions.push_back(puzzle::Level::events().OnVictory.Subscribe(

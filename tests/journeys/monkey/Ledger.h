@@ -4,6 +4,7 @@
 #include "foundation/profile/ProfileProgress.h"
 
 #include <optional>
+#include <set>
 
 namespace journeys {
 
@@ -33,6 +34,7 @@ private:
     /// Whether this run has its profile and its managers.
     bool m_open = false;
     std::optional<Holdings> m_expected;
+    std::set<std::string, std::less<>> m_reportsCounted;
     std::optional<Holdings> m_saved;
 };
 
