@@ -310,3 +310,24 @@ TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) 
     EXPECT_FALSE(damagesStill(runtime().resources().CreateMaterial("Glow")));
     EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
 }
+
+/// A label that needs glyphs new to the atlas that all labels share, such as a countdown's, adds them where nothing was
+/// drawn from: the other labels stay as they were, and only the label itself is damaged.
+TEST_F(Damage, GlyphsNewToTheAtlasDamageOnlyTheLabelThatNeedsThem) {
+    auto& countdown =
+        Build(
+            R"({"name": "Countdown", "position": [0, 600], "size": [600, 120], "Text": {"text": "12:05", "size": 60}})")
+            .Require<Text>();
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    for (const std::string_view text : {"12:04", "98:76 xyz", "QWK 3:21"}) {
+        countdown.SetText(std::string(text));
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        const Rect label = countdown.object().worldRect();
+        for (const Rect& part : canvas.drawList().damage.parts())
+            EXPECT_TRUE(label.Expanded(60).Contains(part.min) && label.Expanded(60).Contains(part.max)) << text;
+        // Nothing else changes in the frame after either.
+        Step();
+        EXPECT_TRUE(!canvas.UpdateDrawList() || canvas.drawList().damage.empty()) << text;
+    }
+}

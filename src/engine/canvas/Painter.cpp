@@ -11,15 +11,15 @@ Color32 Multiply(Color32 a, Color32 b) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-/// Changes with the texture, the material, and any texture that the material holds.
+/// Changes with the texture, the material, and any texture that the material holds, as far as what they draw changes.
 std::uint64_t Revision(const Texture* texture, const Material* material) {
     std::uint64_t materialRevision = 0;
     if (material) {
         materialRevision = static_cast<std::uint64_t>(material->revision());
         for (const auto& [name, held] : material->textures())
-            materialRevision += held ? static_cast<std::uint64_t>(held->revision()) : 0;
+            materialRevision += held ? static_cast<std::uint64_t>(held->drawnRevision()) : 0;
     }
-    const auto textureRevision = static_cast<std::uint64_t>(texture ? texture->revision() : 0);
+    const auto textureRevision = static_cast<std::uint64_t>(texture ? texture->drawnRevision() : 0);
     return textureRevision << 32 | (materialRevision & 0xffff'ffff);
 }
 
