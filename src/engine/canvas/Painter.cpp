@@ -65,11 +65,13 @@ DrawList::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, cons
         if (last.texture == texture && last.clip == m_state.clip && DrawAlike(last.material.get(), material.get()))
             return last;
     }
-    m_list.batches.push_back({.texture = texture,
-                              .material = material,
-                              .clip = m_state.clip,
-                              .firstIndex = static_cast<std::uint32_t>(m_list.mesh.indices.size()),
-                              .revision = Revision(texture.get(), material.get())});
+    m_list.batches.push_back(
+        {.texture = texture,
+         .material = material,
+         .clip = m_state.clip,
+         .firstIndex = static_cast<std::uint32_t>(m_list.mesh.indices.size()),
+         .revision = Revision(texture.get(), material.get()),
+         .sweep = material && !material->sweeps().empty() ? material->GetFloat(material->sweeps()) : 0});
     return m_list.batches.back();
 }
 
