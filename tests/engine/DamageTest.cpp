@@ -81,6 +81,7 @@ protected:
                 ++m_partialFrames;
                 m_framesInParts += list.damage.parts().size() > 1 ? 1 : 0;
                 m_framesInAllParts += list.damage.parts().size() == DrawList::Damage::MAX_PARTS ? 1 : 0;
+                m_sweptFrames += list.swept.empty() ? 0 : 1;
             }
             m_renderer.Draw(list);
         }
@@ -96,6 +97,7 @@ protected:
     int m_partialFrames = 0;
     int m_framesInParts = 0;
     int m_framesInAllParts = 0;
+    int m_sweptFrames = 0;
 };
 
 } // namespace
@@ -164,14 +166,21 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
 }
 
 /// More tiles than the comparison looks ahead over, changes in more places than the damage keeps apart, rays that turn
-/// under a popup that dims them, and textures edited in place: the graphic's own, and one that its material holds.
+/// under a popup that dims them, a fan of rays that turns over tiles that move beneath it and above it, so that only
+/// what its edges sweep is drawn again from the layers kept, and textures edited in place: the graphic's own, and one
+/// that its material holds.
 TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     constexpr int TILES = 40;
     for (int i = 0; i < TILES; ++i) {
         Build(fmt::format(
             R"({{"name": "Tile{}", "position": [{}, {}], "size": 60, "Image": {{"color": "#{:02x}80{:02x}"}}}})", i,
             -450 + i % 8 * 120, 800 - i / 8 * 130, i * 6, 255 - i * 6));
+        if (i == TILES / 2)
+            Picture("Fan", {0, 400}, Quarters(), runtime().resources().CreateMaterial("Rays"));
     }
+    SceneObject& fan = Get("Fan");
+    fan.SetSize({900, 900});
+    fan.Require<RawImage>().SetColor(Color(0.5f, 0.8f, 1, 0.6f));
     SceneObject& rays =
         Build(R"({"name": "Rays", "position": [0, 100], "size": [700, 120], "Image": {"color": "#ffe080"}})");
     Picture("Edited", {-300, 300}, Quarters(), nullptr);
@@ -198,8 +207,12 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
             Bitmap& pixels = held->EditRows(row, 4);
             for (int y = row; y < row + 4; ++y)
                 std::fill_n(&pixels.at(0, y), pixels.width, color());
+        } else if (step % 10 == 5) {
+            // Alone, so that only what its edges swept is drawn.
+            fan.SetRotation(fan.rotation() + 0.7f);
         } else {
             rays.SetRotation(rays.rotation() + 7);
+            fan.SetRotation(fan.rotation() - 1.3f);
             popup.SetActive(step % 30 >= 15);
             // Tiles far apart, and one that goes to the back, past those that the comparison looks ahead over.
             for (int change = 0; change < 6; ++change) {
@@ -215,6 +228,44 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     }
     EXPECT_GT(m_partialFrames, 40);
     EXPECT_GT(m_framesInAllParts, 10);
+    EXPECT_GE(m_sweptFrames, 8);
+}
+
+/// A fan of rays over most of the window that turns, and nothing else: the frame draws again only what the edges of
+/// its rays swept over, a small share of the window, so that it can come often enough for its tips to step by a few
+/// pixels. Anything else that changes with it is damaged as before.
+TEST_F(Damage, AFanThatTurnsDrawsOnlyWhatItsEdgesSwept) {
+    Picture("Fan", {0, 0}, Quarters(), runtime().resources().CreateMaterial("Rays"));
+    SceneObject& fan = Get("Fan");
+    fan.SetSize({1000, 1000});
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    const DrawList& list = canvas.drawList();
+    const float tip = 500 * canvas.pixelsPerUnit();
+    const float view = list.view.width() * list.view.height();
+    constexpr float DEGREES_PER_SECOND = 14;
+    double interval = Stage::FRAME;
+    for (int frame = 0; frame < 20; ++frame) {
+        fan.SetRotation(fan.rotation() - static_cast<float>(DEGREES_PER_SECOND * interval));
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        EXPECT_TRUE(list.damage.empty());
+        EXPECT_FALSE(list.swept.empty());
+        EXPECT_LT(list.sweptArea, 0.1f * view);
+        const double pause = AmbientPause(canvas, interval, Stage::FRAME);
+        interval = pause + Stage::FRAME;
+        if (frame > 5) {
+            EXPECT_LE(tip * DEGREES_PER_SECOND * PI / 180 * interval, 5.5);
+        }
+    }
+    // A turn too far, or with another change of the fan, is drawn whole.
+    fan.SetRotation(fan.rotation() + 20);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_TRUE(list.swept.empty());
+    fan.SetRotation(fan.rotation() + 1);
+    fan.Require<RawImage>().SetAlpha(0.5f);
+    ASSERT_TRUE(canvas.UpdateDrawList());
+    EXPECT_TRUE(list.swept.empty());
+    EXPECT_FALSE(list.damage.empty());
 }
 
 /// Rays that turn slowly over a part of the window, once there has been no input for a while: frames come seldom, but
@@ -246,6 +297,29 @@ TEST_F(Damage, ALoopThatMovesComesOftenEnoughToTurnRatherThanStep) {
     rays.SetRotation(rays.rotation() + 1);
     ASSERT_TRUE(canvas.UpdateDrawList());
     EXPECT_GE(AmbientPause(canvas, Stage::FRAME, Stage::FRAME), 0.15);
+}
+
+/// A shine whose band a material's value moves across a coin comes as often as the band needs to step by a few pixels,
+/// like a loop whose vertices move, rather than at the rate of a glow.
+TEST_F(Damage, AShineComesAsOftenAsItsBandMoves) {
+    Picture("Coin", {0, 0}, Quarters(), m_shine);
+    Get("Coin").SetSize({170, 170});
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    // The band crosses the coin's diagonal, and then some, in three quarters of a second.
+    const float diagonal = 170 * std::sqrt(2.0f) * canvas.pixelsPerUnit();
+    constexpr float PER_SECOND = 1.3f / 0.75f;
+    double interval = Stage::FRAME;
+    float location = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        location += static_cast<float>(PER_SECOND * interval);
+        m_shine->SetFloat("_ShineLocation", location);
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        interval = AmbientPause(canvas, interval, Stage::FRAME) + Stage::FRAME;
+        if (frame > 3) {
+            EXPECT_LE(diagonal * PER_SECOND * interval, 5.5);
+        }
+    }
 }
 
 /// What lies wholly behind a plain opaque panel is left out of the frame, which looks the same without it, and comes
@@ -309,4 +383,25 @@ TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) 
     EXPECT_FALSE(damagesStill(nullptr));
     EXPECT_FALSE(damagesStill(runtime().resources().CreateMaterial("Glow")));
     EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
+}
+
+/// A label that needs glyphs new to the atlas that all labels share, such as a countdown's, adds them where nothing was
+/// drawn from: the other labels stay as they were, and only the label itself is damaged.
+TEST_F(Damage, GlyphsNewToTheAtlasDamageOnlyTheLabelThatNeedsThem) {
+    auto& countdown =
+        Build(
+            R"({"name": "Countdown", "position": [0, 600], "size": [600, 120], "Text": {"text": "12:05", "size": 60}})")
+            .Require<Text>();
+    Canvas& canvas = runtime().canvas();
+    canvas.UpdateDrawList();
+    for (const std::string_view text : {"12:04", "98:76 xyz", "QWK 3:21"}) {
+        countdown.SetText(std::string(text));
+        ASSERT_TRUE(canvas.UpdateDrawList());
+        const Rect label = countdown.object().worldRect();
+        for (const Rect& part : canvas.drawList().damage.parts())
+            EXPECT_TRUE(label.Expanded(60).Contains(part.min) && label.Expanded(60).Contains(part.max)) << text;
+        // Nothing else changes in the frame after either.
+        Step();
+        EXPECT_TRUE(!canvas.UpdateDrawList() || canvas.drawList().damage.empty()) << text;
+    }
 }

@@ -1,7 +1,11 @@
 #include "engine/scene/Scene.h"
+#include "engine/text/Text.h"
+#include "meta/sale/WorldPackSaleElement.h"
 #include "support/RestingScreens.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +40,43 @@ TEST(RestingScreens, FallQuietWithinASecond) {
         EXPECT_EQ(livelyFrames, 0);
         if (const char* folder = std::getenv("LUMBRIX_RESTING_PICTURES"))
             game.Shot(std::filesystem::path(folder) / (screen.name + ".png"));
+    }
+}
+
+/// Beneath a popup whose dimmer covers the map, the map's loops stand still, but what counts down on it goes on
+/// keeping time: the tournament's time left beneath the tournament's popup, and a sale's beneath a lesson or settings,
+/// each shown to the second.
+TEST(RestingScreens, CountdownsKeepTimeBeneathAPopup) {
+    const struct {
+        const char* screen;
+        std::function<SceneObject&(TestGame&)> countdown;
+    } cases[] = {
+        {"tournamentPopup",
+         [](TestGame& game) -> SceneObject& { return game.Get("ButtonTournament/Face/StatusText"); }},
+        {"mapSale",
+         [](TestGame& game) -> SceneObject& {
+             return game.runtime().scene().FindFirst<meta::WorldPackSaleElement>()->object().Get("TimerText");
+         }},
+    };
+    const auto screens = RestingScreens("2027-01-05T20:00:00");
+    for (const auto& [name, countdown] : cases) {
+        SCOPED_TRACE(name);
+        const RestingScreen& screen = *std::ranges::find(screens, std::string(name), &RestingScreen::name);
+        TestGame game(screen.setup);
+        Way way(game);
+        screen.reach(way);
+        game.Wait(1);
+        const auto& label = countdown(game).Require<Text>();
+        // A popup's or a lesson's dimmer may cover the map already.
+        if (!label.object().canvasParts().covered) {
+            game.Tap("ButtonSettings");
+            game.WaitForPopup("settings");
+            game.Wait(1);
+        }
+        ASSERT_TRUE(label.object().canvasParts().covered);
+        const std::string before = label.text();
+        game.Wait(3);
+        EXPECT_NE(label.text(), before);
     }
 }
 

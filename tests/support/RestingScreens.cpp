@@ -6,6 +6,7 @@
 #include "engine/time/DateTime.h"
 #include "puzzle/board/Board.h"
 #include "puzzle/level/Level.h"
+#include "puzzle/panels/GiftPanel.h"
 #include "puzzle/pieces/Piece.h"
 #include "support/MapGame.h"
 #include "support/Playing.h"
@@ -229,7 +230,16 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
              WaitForPlay(way.game());
              FinishLevel(way);
              TestGame& game = way.game();
-             game.WaitUntil([&] { return game.CanTap("GiftPanel/ButtonCoinMultiplyCancel"); }, "the gift");
+             game.WaitUntil(
+                 [&] {
+                     const auto* panel = game.runtime().scene().FindFirst<puzzle::GiftPanel>();
+                     return panel && panel->state() == puzzle::GiftPanel::State::WAITING_FOR_INPUT &&
+                            game.CanTap("GiftPanel/ButtonCoinMultiplyCancel");
+                 },
+                 "the open gift");
+             // A key that the game has no use for, so that a window that goes the same way waits as long for the
+             // box to open before it is measured.
+             way.Key("0");
          }},
         {"daily", Map(time, 12),
          [](Way& way) {

@@ -176,12 +176,14 @@ bool Canvas::UpdateDrawList() {
     if (!comparable)
         m_previousDrawList.items.clear();
     DrawList::Damage damage = FindDamage(previous, list);
-    if (!comparable || damage.Area() > MOST_OF_THE_VIEW * list.view.width() * list.view.height()) {
+    if (!comparable || damage.Area() + list.sweptArea > MOST_OF_THE_VIEW * list.view.width() * list.view.height()) {
         damage.Clear();
         damage.Add(list.view);
+        list.swept.clear();
+        list.sweptArea = 0;
     }
     // A change may have been out of sight, such as an animation in a row that is scrolled away.
-    const bool differs = !damage.empty();
+    const bool differs = !damage.empty() || !list.swept.empty();
     if (differs) {
         list.serial = ++lastSerial;
         list.basis = previous.serial;

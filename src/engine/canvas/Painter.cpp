@@ -11,15 +11,15 @@ Color32 Multiply(Color32 a, Color32 b) {
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-/// Changes with the texture, the material, and any texture that the material holds.
+/// Changes with the texture, the material, and any texture that the material holds, as far as what they draw changes.
 std::uint64_t Revision(const Texture* texture, const Material* material) {
     std::uint64_t materialRevision = 0;
     if (material) {
         materialRevision = static_cast<std::uint64_t>(material->revision());
         for (const auto& [name, held] : material->textures())
-            materialRevision += held ? static_cast<std::uint64_t>(held->revision()) : 0;
+            materialRevision += held ? static_cast<std::uint64_t>(held->drawnRevision()) : 0;
     }
-    const auto textureRevision = static_cast<std::uint64_t>(texture ? texture->revision() : 0);
+    const auto textureRevision = static_cast<std::uint64_t>(texture ? texture->drawnRevision() : 0);
     return textureRevision << 32 | (materialRevision & 0xffff'ffff);
 }
 
@@ -65,11 +65,13 @@ DrawList::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, cons
         if (last.texture == texture && last.clip == m_state.clip && DrawAlike(last.material.get(), material.get()))
             return last;
     }
-    m_list.batches.push_back({.texture = texture,
-                              .material = material,
-                              .clip = m_state.clip,
-                              .firstIndex = static_cast<std::uint32_t>(m_list.mesh.indices.size()),
-                              .revision = Revision(texture.get(), material.get())});
+    m_list.batches.push_back(
+        {.texture = texture,
+         .material = material,
+         .clip = m_state.clip,
+         .firstIndex = static_cast<std::uint32_t>(m_list.mesh.indices.size()),
+         .revision = Revision(texture.get(), material.get()),
+         .sweep = material && !material->sweeps().empty() ? material->GetFloat(material->sweeps()) : 0});
     return m_list.batches.back();
 }
 

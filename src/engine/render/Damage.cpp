@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -16,6 +17,11 @@ namespace {
 constexpr std::size_t LOOKAHEAD = 16;
 /// Up to this, the shaders would not sample a halved copy anyway.
 constexpr float MAX_TEXELS_PER_PIXEL = 1.8f;
+/// How far beyond the swept edges of a fan its pixels may change: the pixel over which an edge fades, and the
+/// renderer's rounding.
+constexpr float SWEEP_MARGIN_PIXELS = 0.75f;
+/// A fan that turned further than this, in radians, is drawn again whole, which is then as quick.
+constexpr float MAX_SWEEP = 0.15f;
 
 /// Whether the batches would draw the same triangles alike. A shader may place its effect in the bounds of the whole
 /// batch, so those matter too where it does, except on a picture.
@@ -84,6 +90,55 @@ float Motion(const DrawList& before, const DrawList::Item& a, const DrawList& af
     return std::sqrt(farthest);
 }
 
+/// How far the effect of a material that sweeps across the batch, such as a shine, went from the one to the other.
+float EffectMotion(const DrawList::Batch& a, const DrawList::Batch& b) {
+    if (!b.material || b.material != a.material || b.material->sweeps().empty())
+        return 0;
+    return std::abs(b.sweep - a.sweep) * glm::length(b.bounds.size());
+}
+
+/// Where the item is the fan that the renderer draws itself in both lists (see `FindFan`) and did no more than turn,
+/// adds to the later list the triangles that the edges of its rays swept over, and gives how far their tips went; else
+/// none.
+std::optional<float> Sweep(const DrawList& before, const DrawList::Item& a, const std::optional<Fan>& was,
+                           DrawList& after, const DrawList::Item& b, const std::optional<Fan>& is) {
+    if (!was || !is || was->batch != a.batch || is->batch != b.batch)
+        return std::nullopt;
+    const DrawList::Batch& from = before.batches[a.batch];
+    const DrawList::Batch& to = after.batches[b.batch];
+    if (was->centre != is->centre || was->radius != is->radius || was->color != is->color ||
+        was->region != is->region || from.material != to.material || from.texture != to.texture ||
+        from.revision != to.revision || from.clip != to.clip)
+        return std::nullopt;
+    const float sector = 2 * PI / static_cast<float>(is->rays);
+    const float turn = std::remainder(is->angle - was->angle, sector);
+    if (std::abs(turn) > MAX_SWEEP)
+        return std::nullopt;
+
+    // Each edge sweeps a thin wedge from the centre, which one long triangle holds with the margin all round: one,
+    // since a software renderer would fill the blocks of pixels along the diagonal of two twice.
+    const float pixelsPerUnit = static_cast<float>(after.pixelSize.x) / after.view.width();
+    const Vec2 centre = after.view.min + is->centre / pixelsPerUnit;
+    const float margin = SWEEP_MARGIN_PIXELS / pixelsPerUnit;
+    const float length = is->radius / pixelsPerUnit + margin;
+    const float behind = length / 2;
+    // Wide enough for the margin at the centre and for the wedge and the margin at its far end.
+    const float halfWidth =
+        std::max(margin * (length + behind) / behind, length * std::tan(std::abs(turn) / 2) + margin);
+    for (int ray = 0; ray < is->rays; ++ray) {
+        for (const float side : {-0.5f, 0.5f}) {
+            const float middle = was->angle + static_cast<float>(ray) * sector + side * is->width + turn / 2;
+            const Vec2 along(std::cos(middle), std::sin(middle));
+            const Vec2 across(-along.y, along.x);
+            after.swept.insert(after.swept.end(),
+                               {centre - behind * along, centre + length * along + halfWidth * across,
+                                centre + length * along - halfWidth * across});
+            after.sweptArea += (length + behind) * halfWidth;
+        }
+    }
+    return std::abs(turn) * is->radius / pixelsPerUnit;
+}
+
 } // namespace
 
 DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
@@ -92,6 +147,10 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
     const auto& old = before.items;
     std::size_t i = 0;
     after.motion = 0;
+    after.swept.clear();
+    after.sweptArea = 0;
+    const auto fanBefore = FindFan(before);
+    const auto fan = FindFan(after);
     for (DrawList::Item& item : after.items) {
         // Items keep their order, so one that others now come before or after is found a little further on.
         const std::size_t end = std::min(old.size(), i + LOOKAHEAD);
@@ -106,7 +165,15 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
                 item.earlier = static_cast<std::uint32_t>(i++);
                 continue;
             }
-            after.motion = std::max(after.motion, Motion(before, old[i], after, item));
+            if (const auto tips = Sweep(before, old[i], fanBefore, after, item, fan)) {
+                after.motion = std::max(after.motion, *tips);
+                item.shownSmall = IsShownSmall(after, item);
+                item.earlier = DrawList::Item::NONE;
+                ++i;
+                continue;
+            }
+            after.motion = std::max({after.motion, Motion(before, old[i], after, item),
+                                     EffectMotion(before.batches[old[i].batch], after.batches[item.batch])});
             add(old[i++].bounds);
         }
         add(item.bounds);
@@ -115,6 +182,13 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
     }
     for (; i < old.size(); ++i)
         add(old[i].bounds);
+    after.sweptBounds = {};
+    if (!after.swept.empty()) {
+        after.sweptBounds = Rect::FromSize(after.swept.front(), {});
+        for (const Vec2& corner : after.swept)
+            after.sweptBounds = after.sweptBounds.Including(corner);
+        after.sweptBounds = after.sweptBounds.Intersection(after.view);
+    }
 
     // A batch is shown small as a whole, so an item that stayed may still be drawn otherwise.
     for (DrawList::Batch& batch : after.batches)

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -60,6 +61,61 @@ float DrawList::Damage::Area() const {
     for (const Rect& part : parts())
         area += AreaOf(part);
     return area;
+}
+
+namespace {
+
+/// So fine that a fan that only turns keeps its centre and radius, although its vertices differ by a rounding error
+/// from frame to frame.
+constexpr float FAN_GRID = 64;
+/// How far a square may be from square, as a share of its side.
+constexpr float SQUARE_TOLERANCE = 1e-3f;
+
+float OnFanGrid(float pixels) {
+    return std::round(pixels * FAN_GRID) / FAN_GRID;
+}
+
+} // namespace
+
+std::optional<Fan> FanOf(const DrawList& list, const DrawList::Item& item) {
+    const DrawList::Batch& batch = list.batches[item.batch];
+    if (!batch.material || !batch.material->fan() || item.vertexCount != 4 || item.indexCount != 6 ||
+        batch.indexCount != item.indexCount)
+        return std::nullopt;
+    // A square of one colour, from its bottom left corner anticlockwise, as an image draws it.
+    const auto corners = std::span(list.mesh.vertices).subspan(item.firstVertex, 4);
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 up = corners[3].position - corners[0].position;
+    const float side = glm::length(across);
+    if (side <= 0 || std::abs(glm::length(up) - side) > SQUARE_TOLERANCE * side ||
+        std::abs(glm::dot(across, up)) > SQUARE_TOLERANCE * side * side ||
+        std::ranges::any_of(corners, [&](const Vertex& corner) { return corner.color != corners[0].color; }))
+        return std::nullopt;
+
+    const float pixelsPerUnit = static_cast<float>(list.pixelSize.x) / list.view.width();
+    const Vec2 centre = (corners[0].position + corners[2].position - 2.0f * list.view.min) * (pixelsPerUnit / 2);
+    Fan fan{.batch = item.batch,
+            .centre = {OnFanGrid(centre.x), OnFanGrid(centre.y)},
+            .radius = OnFanGrid(side * pixelsPerUnit / 2),
+            .angle = std::atan2(across.y, across.x),
+            .width = batch.material->fan()->width,
+            .rays = batch.material->fan()->rays,
+            .color = corners[0].color};
+    fan.region = Rect::FromCenter(list.view.min + fan.centre / pixelsPerUnit, Vec2(2 * fan.radius / pixelsPerUnit))
+                     .Intersection(batch.clip)
+                     .Intersection(list.view);
+    if (fan.region.empty())
+        return std::nullopt;
+    return fan;
+}
+
+std::optional<Fan> FindFan(const DrawList& list) {
+    std::optional<Fan> largest;
+    for (const DrawList::Item& item : list.items) {
+        if (auto fan = FanOf(list, item); fan && (!largest || fan->radius > largest->radius))
+            largest = fan;
+    }
+    return largest;
 }
 
 const Texture* MainTexture(const DrawList::Batch& batch) {

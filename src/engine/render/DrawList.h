@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct DrawList {
         Rect bounds;
         /// Whether the texture is drawn from its halved copies somewhere in the run.
         bool shownSmall = false;
+        /// The value of the float that moves the material's effect (`Material::sweeps`) when the run was drawn.
+        float sweep = 0;
 
         bool operator==(const Batch&) const = default;
     };
@@ -110,11 +113,41 @@ struct DrawList {
     /// How far, in world units, any vertex of an item that moved has gone since that list: what a turning or sliding
     /// loop steps by between two frames.
     float motion = 0;
+    /// Besides the damage, triangles of the world that the edges of a turning fan swept over since that list (see
+    /// `Fan`), around which the renderer need draw nothing again. Their area, and what holds them.
+    std::vector<Vec2> swept;
+    float sweptArea = 0;
+    Rect sweptBounds;
 
     bool IsDamagedWhole() const { return damage.parts().size() == 1 && damage.parts().front() == view; }
 
     bool operator==(const DrawList&) const = default;
 };
+
+/// Rays drawn alone in their batch as a square sprite with a material that says how they lie (`Material::Fan`). The
+/// renderer draws them from what lies beneath and what lies above them, each kept in a layer of its own, so that
+/// where they turn and nothing else changes, only the pixels that their edges swept over are drawn again, however
+/// large they are. Their colour at a pixel depends on its distance from the centre and on the angle of the nearest edge
+/// alone, so that those pixels are all that change.
+struct Fan {
+    std::uint32_t batch = 0;
+    /// In window pixels from the bottom left, on a grid of 1/64 pixel, so that one that only turns keeps them exactly.
+    Vec2 centre;
+    float radius = 0;
+    /// Of the first ray, anticlockwise from the window's x axis, in radians.
+    float angle = 0;
+    float width = 0;
+    int rays = 0;
+    /// Straight, with the alpha of the groups above.
+    Color32 color;
+    /// Around the circle, as far as the clip and the view show it.
+    Rect region;
+};
+
+/// The item as a fan, or none.
+std::optional<Fan> FanOf(const DrawList& list, const DrawList::Item& item);
+/// The largest fan of the list, or none.
+std::optional<Fan> FindFan(const DrawList& list);
 
 /// The material's own "_MainTex" when it has one, else the batch's texture.
 const Texture* MainTexture(const DrawList::Batch& batch);

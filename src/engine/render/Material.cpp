@@ -37,6 +37,15 @@ Material::Material(const Json& description, bool placesInBounds)
         m_floats[name] = value.get<float>();
     for (const Json& name : description.value("textures", Json::array()))
         m_textures[name.get<std::string>()] = nullptr;
+    m_sweeps = description.value("sweeps", "");
+    if (!m_sweeps.empty() && !m_floats.contains(m_sweeps))
+        throw std::runtime_error(
+            fmt::format("the material sweeps with \"{}\", which is not one of its floats", m_sweeps));
+    if (const auto fan = description.find("fan"); fan != description.end()) {
+        m_fan = Fan{.rays = fan->at("rays").get<int>(), .width = glm::radians(fan->at("width").get<float>())};
+        if (m_fan->rays < 1 || m_fan->width <= 0 || m_fan->width * static_cast<float>(m_fan->rays) > 2 * PI)
+            throw std::runtime_error("a fan needs at least one ray, and room for its rays");
+    }
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -63,7 +72,7 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
 
 bool Material::DrawsLike(const Material& other) const {
     return m_shader == other.m_shader && m_blend == other.m_blend && m_floats == other.m_floats &&
-           m_textures == other.m_textures;
+           m_textures == other.m_textures && m_fan == other.m_fan && m_sweeps == other.m_sweeps;
 }
 
 } // namespace engine

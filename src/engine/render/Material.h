@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,16 @@ public:
     enum class Blend { ALPHA, ADDITIVE, OPAQUE };
     using Floats = std::map<std::string, float, std::less<>>;
     using Textures = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
+    /// Rays that a sprite of them shows, evenly spaced about its middle, the first along its local x axis, and fading
+    /// out from the middle to the edge of the square: the renderer may draw them itself, so that a turn of them draws
+    /// again only what their edges sweep over.
+    struct Fan {
+        int rays = 0;
+        /// Of each ray, in radians.
+        float width = 0;
+
+        bool operator==(const Fan&) const = default;
+    };
     /// The parameter that, when set, replaces the graphic's own texture.
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
 
@@ -40,6 +51,11 @@ public:
     /// Whether its shader places its effect within the bounds of the batch it draws in, as a shine does: then the same
     /// triangles draw otherwise when that batch grows or shrinks.
     bool placesInBounds() const { return m_placesInBounds; }
+    /// The float whose change moves the effect across the bounds that the shader places it in, as a shine's location
+    /// does: by its change times their diagonal, or less. Empty for none; from the description's "sweeps".
+    const std::string& sweeps() const { return m_sweeps; }
+    /// From the description's "fan": { "rays": N, "width": degrees }.
+    const std::optional<Fan>& fan() const { return m_fan; }
 
 private:
     template <typename Parameters, typename Value>
@@ -51,6 +67,8 @@ private:
     Textures m_textures;
     int m_revision = 0;
     bool m_placesInBounds = true;
+    std::optional<Fan> m_fan;
+    std::string m_sweeps;
 };
 
 } // namespace engine

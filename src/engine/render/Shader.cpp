@@ -46,9 +46,19 @@ void Link(GLuint program, std::string_view name) {
 
 Shader::Shader(const Resources& resources, std::string_view name, bool textured) : m_program(glCreateProgram()) {
     const std::string header = fmt::format("#version 300 es\n#define TEXTURED {:d}\n", textured);
-    Attach(m_program, GL_VERTEX_SHADER, name, header + resources.Read("Shaders/Canvas.vert"));
-    Attach(m_program, GL_FRAGMENT_SHADER, name,
-           header + resources.Read("Shaders/Canvas.frag") + resources.Read(fmt::format("Shaders/{}.glsl", name)));
+    Build(name, header + resources.Read("Shaders/Canvas.vert"),
+          header + resources.Read("Shaders/Canvas.frag") + resources.Read(fmt::format("Shaders/{}.glsl", name)));
+}
+
+Shader::Shader(const Resources& resources, std::string_view name) : m_program(glCreateProgram()) {
+    const std::string header = "#version 300 es\n";
+    Build(name, header + resources.Read(fmt::format("Shaders/{}.vert", name)),
+          header + resources.Read(fmt::format("Shaders/{}.frag", name)));
+}
+
+void Shader::Build(std::string_view name, const std::string& vertexStage, const std::string& fragmentStage) {
+    Attach(m_program, GL_VERTEX_SHADER, name, vertexStage);
+    Attach(m_program, GL_FRAGMENT_SHADER, name, fragmentStage);
     Link(m_program, name);
 
     GLint count = 0;

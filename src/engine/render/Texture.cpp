@@ -47,9 +47,17 @@ std::uint8_t* Texture::EditCoverageRows(int first, int count) {
     return m_coverage.data() + first * m_size.x;
 }
 
-void Texture::MarkEdited(int firstRow, int count) {
+std::uint8_t* Texture::FillCoverageRows(int first, int count) {
+    MarkEdited(first, count, false);
+    return m_coverage.data() + first * m_size.x;
+}
+
+void Texture::MarkEdited(int firstRow, int count, bool changesWhatWasDrawn) {
     m_editedRows = {std::min(m_editedRows.first, firstRow), std::max(m_editedRows.second, firstRow + count)};
     ++m_revision;
+    if (!changesWhatWasDrawn)
+        return;
+    ++m_drawnRevision;
     // Then the graphics that draw with it, or with a material that holds it, draw differently; but an edit made
     // while the frame is drawn, such as a glyph that a label needs, is already in it.
     if (Runtime* running = FindRuntime(); running && !running->scene().drawing())

@@ -39,6 +39,11 @@ public:
     const std::vector<std::uint8_t>& coverage() const { return m_coverage; }
     /// Where the first of the rows begins.
     std::uint8_t* EditCoverageRows(int first, int count);
+    /// The same for texels that nothing has been drawn from, such as the place of a glyph just added: they are uploaded
+    /// before the texture is next drawn, but what was drawn with it stays as it was.
+    std::uint8_t* FillCoverageRows(int first, int count);
+    /// Counts the edits that change what was drawn with the texture, unlike those of `FillCoverageRows`.
+    int drawnRevision() const { return m_drawnRevision; }
     /// The first row edited since the last call, and the one after the last.
     std::pair<int, int> TakeEditedRows() const { return std::exchange(m_editedRows, {m_size.y, 0}); }
 
@@ -53,7 +58,7 @@ public:
     std::shared_ptr<void>& uploaded() const { return m_uploaded; }
 
 private:
-    void MarkEdited(int firstRow, int count);
+    void MarkEdited(int firstRow, int count, bool changesWhatWasDrawn = true);
 
     Vec2i m_size;
     std::shared_ptr<Bitmap> m_pixels;
@@ -62,6 +67,7 @@ private:
     /// Waits for the pixels that are being prefetched.
     mutable Loader m_prefetched;
     int m_revision = 0;
+    int m_drawnRevision = 0;
     Content m_content = Content::PICTURE;
     bool m_repeats = false;
     mutable std::pair<int, int> m_editedRows{m_size.y, 0};

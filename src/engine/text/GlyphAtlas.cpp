@@ -67,7 +67,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font::Coverage& coverage) {
         corner = Allocate(size).value();
     }
 
-    std::uint8_t* rows = m_texture->EditCoverageRows(corner->y, size.y);
+    // Each glyph keeps a clear margin of its own, so that nothing drawn before samples the new one's place.
+    std::uint8_t* rows = m_texture->FillCoverageRows(corner->y, size.y);
     for (int y = 0; y < coverage.size.y; ++y) {
         std::copy_n(coverage.pixels.data() + y * coverage.size.x, coverage.size.x,
                     rows + (MARGIN + y) * m_texture->width() + corner->x + MARGIN);

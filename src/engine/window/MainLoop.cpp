@@ -32,7 +32,7 @@ constexpr double AMBIENT_SECONDS_PER_WINDOW = 0.2;
 constexpr double SHORTEST_AMBIENT_PAUSE = 0.08;
 /// But a loop that moves, such as a spinner that turns, comes as often as it needs to move by no more than this many
 /// pixels a frame, so that it turns rather than steps, as far as the share of the window that it draws allows.
-constexpr double SMOOTH_STEP_PIXELS = 5;
+constexpr double SMOOTH_STEP_PIXELS = 4;
 /// Spare memory is returned this often while things are drawn, but not before the start is over.
 constexpr double TRIM_INTERVAL = 2;
 constexpr double FIRST_TRIM_DELAY = 5;
@@ -44,7 +44,7 @@ double FrameInterval(const Runtime& runtime) {
 /// How much of the window the frame drew.
 double DrawnShare(const Canvas& canvas) {
     const DrawList& list = canvas.drawList();
-    return list.IsDamagedWhole() ? 1 : list.damage.Area() / (list.view.width() * list.view.height());
+    return list.IsDamagedWhole() ? 1 : (list.damage.Area() + list.sweptArea) / (list.view.width() * list.view.height());
 }
 
 /// The graphics driver and the allocator would keep for good what a new screen needed for a moment.
@@ -55,15 +55,15 @@ void ReturnSpareMemory() {
 
 } // namespace
 
-double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double frameInterval) {
+double AmbientPause(const Canvas& canvas, double sinceLastDrawn, double making) {
     const double drawn = DrawnShare(canvas) * AMBIENT_SECONDS_PER_WINDOW;
     const double pause = std::max(SHORTEST_AMBIENT_PAUSE, drawn);
     const double step = canvas.drawList().motion * canvas.pixelsPerUnit();
     if (step <= 0 || sinceLastDrawn <= 0)
         return pause;
-    // As long as it takes the loop to move so far, less the frame that comes anyway; but no sooner than its share of
-    // the window allows, so that a loop over most of it costs no more than before.
-    return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - frameInterval, drawn, pause);
+    // As long as it takes the loop to move so far, less the time that the next frame takes to make; but no sooner than
+    // its share of the window allows, so that a loop over most of it costs no more than before.
+    return std::clamp(SMOOTH_STEP_PIXELS * sinceLastDrawn / step - making, drawn, pause);
 }
 
 void RunMainLoop(Runtime& runtime, Window& window) {
@@ -72,6 +72,7 @@ void RunMainLoop(Runtime& runtime, Window& window) {
     double trimDue = due + FIRST_TRIM_DELAY;
     double lastInput = due;
     while (!runtime.quitRequested()) {
+        const double started = runtime.clock().realTime();
         if (window.HandleEvents())
             lastInput = runtime.clock().realTime();
         if (runtime.quitRequested())
@@ -94,7 +95,8 @@ void RunMainLoop(Runtime& runtime, Window& window) {
         if (due - lastDrawn > STILL_TIME_BEFORE_REST)
             window.WaitForEvent(RESTING_INTERVAL);
         else if (drawn && ambient)
-            window.WaitForEvent(AmbientPause(runtime.canvas(), sinceLastDrawn, FrameInterval(runtime)));
+            // The next frame takes about as long to make as this one did, after the pause.
+            window.WaitForEvent(AmbientPause(runtime.canvas(), sinceLastDrawn, lastDrawn - started));
 
         // A frame that is late does not make the following ones hurry.
         const double now = runtime.clock().realTime();
