@@ -89,34 +89,58 @@ TEST(Variety, TakesTheSameDrawingInAboutTheSamePlaceAndSizeForANearCopy) {
     const Rect left{Vec2(2, 16), Vec2(30, 44)};
     const Rect right{Vec2(34, 16), Vec2(62, 44)};
     const Color32 yellow{250, 200, 40, 255};
+    const Color32 lake{40, 60, 200, 255};
+    // A park: another backdrop, but in the same light and lie as the meadow.
+    const Color32 park{90, 160, 70, 255};
     const struct {
-        Rect a;
         Rect b;
-        Color32 colorB;
-        const char* figureB;
         const char* setB;
-        bool copy;
+        const char* figureB;
+        Color32 backgroundB;
+        const char* backdropB;
+        const char* copy;
     } cases[] = {
-        // Shifted a little and in another colour: still the fox in the middle.
-        {MIDDLE, {Vec2(20, 14), Vec2(52, 46)}, yellow, "fox", "noto", true},
+        // Shifted a little and in another colour, in another backdrop: still the fox in the middle.
+        {{Vec2(20, 14), Vec2(52, 46)}, "noto", "fox", lake, "lake", "noto/fox in about the same place and size"},
         // Mirrored is the same to a player.
-        {left, right, RED, "fox", "noto", true},
-        // Much smaller, or another drawing in the same place, is another picture.
-        {MIDDLE, {Vec2(28), Vec2(40)}, yellow, "fox", "noto", false},
-        // Within it at 35% of its area, or beside it sharing 35%: another size, another place.
-        {MIDDLE, {Vec2(22), Vec2(41)}, yellow, "fox", "noto", false},
-        {MIDDLE, {Vec2(37, 16), Vec2(69, 48)}, yellow, "fox", "noto", false},
-        {MIDDLE, MIDDLE, yellow, "owl", "noto", false},
-        // Another set's fox is drawn otherwise.
-        {MIDDLE, MIDDLE, yellow, "fox", "twemoji", false},
+        {right, "noto", "fox", lake, "lake", "noto/fox in about the same place and size"},
+        // Within it at 43% of its area: smaller, but in the same place.
+        {{Vec2(22), Vec2(43)}, "noto", "fox", lake, "lake", "noto/fox in about the same place and size (43%"},
+        // At 32% it is the same picture again only in the same backdrop.
+        {{Vec2(23), Vec2(41)},
+         "noto",
+         "fox",
+         lake,
+         "meadow",
+         "noto/fox in about the same place and size (32% in common) in the same backdrop"},
+        {{Vec2(23), Vec2(41)}, "noto", "fox", lake, "lake", nullptr},
+        // A set's flat finish draws the same lines.
+        {MIDDLE, "fluent-emoji-flat", "fox", lake, "lake", "one drawing in two finishes"},
+        // Another set's fox in the same backdrop, or in a scene like it, is the same picture again.
+        {MIDDLE, "twemoji", "fox", lake, "meadow",
+         "noto/fox and twemoji/fox in about the same place and size (100% in common) in the same backdrop"},
+        {MIDDLE, "twemoji", "fox", park, "park",
+         "noto/fox and twemoji/fox in about the same place and size (100% in common) in a scene like it"},
+        // Another set's fox in another scene, much smaller, or another drawing in the same place is another picture.
+        {MIDDLE, "twemoji", "fox", lake, "lake", nullptr},
+        {{Vec2(28), Vec2(40)}, "noto", "fox", lake, "lake", nullptr},
+        {MIDDLE, "noto", "owl", lake, "lake", nullptr},
+        // Within it at 25% of its area, or beside it sharing 25%: another size, another place, even in one backdrop.
+        {{Vec2(24), Vec2(40)}, "noto", "fox", lake, "meadow", nullptr},
+        {{Vec2(16, 0), Vec2(48, 24)}, "noto", "fox", lake, "lake", nullptr},
     };
     for (const auto& each : cases) {
-        const auto [a, aContents] = Picture(RED, each.a);
-        const auto [b, bContents] = Picture(each.colorB, each.b, each.figureB, {40, 60, 200, 255}, each.setB);
+        auto [a, aContents] = Picture(RED, each.b == right ? left : MIDDLE, "fox", MEADOW,
+                                      each.setB == std::string("fluent-emoji-flat") ? "fluent-emoji" : "noto");
+        aContents.backdrop = "meadow";
+        // In the park, a fox of a colour much like the first.
+        const Color32 color = std::string(each.backdropB) == "park" ? Color32{200, 60, 40, 255} : yellow;
+        auto [b, bContents] = Picture(color, each.b, each.figureB, each.backgroundB, each.setB);
+        bContents.backdrop = each.backdropB;
         const auto copy = FindNearCopy(Likeness(a, aContents), Likeness(b, bContents));
-        EXPECT_EQ(copy.has_value(), each.copy) << copy.value_or("");
+        EXPECT_EQ(copy.has_value(), each.copy != nullptr) << copy.value_or("") << " " << each.setB;
         if (each.copy) {
-            EXPECT_THAT(copy.value_or(""), HasSubstr("noto/fox in about the same place and size"));
+            EXPECT_THAT(copy.value_or(""), HasSubstr(each.copy));
         }
     }
 }
@@ -160,7 +184,7 @@ TEST(Variety, KeepsEveryDrawingToAQuarterOfTheWorldCountingTheHeroesToCome) {
     const auto [second, secondContents] = Picture(RED, {Vec2(40, 2), Vec2(62, 24)}, "fox", {230, 230, 230, 255});
     ASSERT_EQ(judge.Refuse(1, second, secondContents), std::nullopt);
     judge.Take(1, second, secondContents);
-    EXPECT_EQ(judge.PlacesOf({"noto", "fox"}).size(), 2u);
+    EXPECT_EQ(judge.PlacesOf({"noto", "fox"}, "").size(), 2u);
 
     // The owl, as a friend once more, would leave no room for the owl as the hero at the end.
     auto [third, thirdContents] = Picture(RED, {Vec2(20, 40), Vec2(34, 54)}, "bear", {20, 20, 20, 255});

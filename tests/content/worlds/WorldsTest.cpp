@@ -197,6 +197,43 @@ TEST_F(WorldsTest, RefusesAWorldWhoseHeroesComeBackInTheSameShot) {
     ExpectFailure("pets1", "both show");
 }
 
+TEST_F(WorldsTest, RefusesAWorldThatShowsItsHeroAgainInTheSamePlace) {
+    // The bouquet holds its hero in the middle, where four sets' dogs cannot all be of sizes different enough.
+    const Json picture{
+        {"subjects", "dog"}, {"backdrops", "bouquet"}, {"sets", "noto twemoji fluent-emoji fluent-emoji-flat"}};
+    WriteRecipe("pets1", {{"levels", 4}, {"picture", picture}});
+    ExpectFailure(
+        "pets1: Level003.json: no picture tried was fit to keep",
+        "is a near-copy of Level002.json's: fluent-emoji/dog and twemoji/dog in about the same place and size");
+}
+
+TEST_F(WorldsTest, RefusesAWorldThatShowsABackdropsOwnDrawingInMoreThanAQuarterOfItsPictures) {
+    // A meadow with a well of its own, which it draws in every picture.
+    fs::remove(source / "content/backdrops");
+    fs::create_directories(source / "content/backdrops/scenes");
+    const fs::path backdrops = support::SourceFolder() / "content/backdrops";
+    for (const fs::path& entry : fs::directory_iterator(backdrops))
+        if (entry.filename() != "scenes")
+            fs::create_symlink(entry, source / "content/backdrops" / entry.filename());
+    for (const fs::path& scene : fs::directory_iterator(backdrops / "scenes"))
+        fs::create_symlink(scene, source / "content/backdrops/scenes" / scene.filename());
+    Json meadow = ReadJsonInput(backdrops / "scenes/meadow.json");
+    const Json well =
+        ParseJson(R"({"svg": "<rect x='74' y='52' width='12' height='14' fill='{any}'/>", "drawing": "well"})");
+    meadow["layers"].insert(meadow["layers"].begin() + 3, well);
+    WriteFile(source / "content/backdrops/scenes/well.json", WriteJson(meadow));
+
+    const Json picture{{"subjects", "dog cat"}, {"backdrops", "well"}, {"sets", "noto"}};
+    WriteRecipe("pets1", {{"levels", 2}, {"picture", picture}});
+    ExpectFailure("pets1: Level002.json: no picture tried was fit to keep",
+                  "it would show well/well in more than 1 of the world's 2 pictures");
+    // In a choice with another drawing, the well gives way to it.
+    const Json pond = ParseJson(R"({"svg": "<circle cx='80' cy='60' r='7' fill='{any}'/>", "drawing": "pond"})");
+    meadow["layers"][3] = Json{{"oneOf", Json::array({well, pond})}};
+    WriteFile(source / "content/backdrops/scenes/well.json", WriteJson(meadow));
+    EXPECT_NO_THROW(BuildWorlds(project));
+}
+
 TEST_F(WorldsTest, WritesAContactSheetAndNothingElse) {
     WriteRecipe("pets1");
     WriteContactSheets(project, {"pets1"});

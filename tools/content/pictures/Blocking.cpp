@@ -2,6 +2,10 @@
 
 #include "foundation/utils/Picks.h"
 
+#include <array>
+#include <limits>
+#include <optional>
+
 namespace content {
 
 using namespace engine;
@@ -100,39 +104,49 @@ float HeroSameness(const Rect& a, const Rect& b) {
 
 namespace {
 
-/// Among a few heroes blocked at random, the one least like any seen: another size, or another side of the picture.
-Figure BlockFreshHero(Composition& picture, const Rect& safeArea, const std::vector<Rect>& seen) {
-    constexpr int TRIES = 24;
+/// Of heroes blocked in turn at smaller sizes, off to a side, higher or lower, the first that keeps clear of every
+/// place seen, or else the one least like any of them. A mirrored picture shows the same, so one side is tried for
+/// both. A hero that stands keeps to its zone's ground.
+Figure BlockFreshHero(Composition& picture, const Rect& safeArea, const std::vector<SeenHero>& seen) {
+    constexpr std::array SHRINKS{1.0f, 0.85f, 0.72f, 0.6f, 0.5f, 0.42f};
+    /// The share of the safe area that a hero off to a side leaves out.
+    constexpr float ASIDE = 0.5f;
     const Rect picturePixels{Vec2(0), Vec2(picture.canvas().size())};
     const auto toShares = [&](const Rect& frame) {
         const Rect pixels = picture.canvas().ToPixels(frame);
         return Rect{pixels.min / picturePixels.max, pixels.max / picturePixels.max};
     };
+    // The largest share of its bound that the hero has in common with a place seen.
     const auto likeness = [&](const Figure& hero) {
         float worst = 0;
-        for (const Rect& box : seen)
-            worst = std::max(worst, HeroSameness(toShares(hero.box()), box));
+        for (const SeenHero& other : seen)
+            worst = std::max(worst, HeroSameness(toShares(hero.box()), other.box) / other.bound);
         return worst;
     };
-    Figure best = BlockHero(picture, safeArea);
-    for (int attempt = 1; attempt < TRIES && likeness(best) >= CLEAR_PLACE; ++attempt) {
-        // Smaller, and off to one side of the safe area, in turn.
-        const float shrink = 1 - 0.15f * static_cast<float>(attempt % 4);
-        const float side = static_cast<float>(attempt % 3) - 1;
-        Rect area = safeArea;
-        area.min.x += std::max(side, 0.0f) * safeArea.width() * 0.4f;
-        area.max.x += std::min(side, 0.0f) * safeArea.width() * 0.4f;
-        Figure hero = BlockHero(picture, area);
-        hero.size *= shrink;
-        if (likeness(hero) < likeness(best))
-            best = hero;
+    std::optional<Figure> best;
+    float bestLikeness = std::numeric_limits<float>::max();
+    for (const float shrink : SHRINKS) {
+        for (const Vec2& aside : {Vec2(0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(1, 1), Vec2(1, -1)}) {
+            Rect area = safeArea;
+            area.min.x += aside.x * safeArea.width() * ASIDE;
+            area.min.y += std::max(aside.y, 0.0f) * safeArea.height() * ASIDE;
+            area.max.y += std::min(aside.y, 0.0f) * safeArea.height() * ASIDE;
+            Figure hero = BlockHero(picture, area);
+            hero.size *= shrink;
+            if (const float like = likeness(hero); like < bestLikeness) {
+                best = hero;
+                bestLikeness = like;
+            }
+            if (bestLikeness < CLEAR_SHARE)
+                return *best;
+        }
     }
-    return best;
+    return *best;
 }
 
 } // namespace
 
-void BlockFeatured(Composition& picture, const Rect& safeArea, const std::vector<Rect>& seen) {
+void BlockFeatured(Composition& picture, const Rect& safeArea, const std::vector<SeenHero>& seen) {
     const Scene& scene = *picture.cast().scene;
     picture.Reserve(seen.empty() ? BlockHero(picture, safeArea) : BlockFreshHero(picture, safeArea, seen));
 

@@ -66,12 +66,12 @@ Figure Composition::MakeFigure(const Subject& anySet, Footing footing) {
 }
 
 void Composition::Place(const Figure& figure) {
-    if (!m_spent || !m_spent(*figure.subject))
+    if (!IsSpent(*figure.subject))
         m_waiting.push_back(figure);
 }
 
 void Composition::Reserve(Figure figure) {
-    if (!m_featured.empty() && m_spent && m_spent(*figure.subject))
+    if (!m_featured.empty() && IsSpent(*figure.subject))
         return;
     figure.featured = true;
     m_featured.push_back(figure);

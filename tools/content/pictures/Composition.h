@@ -45,8 +45,19 @@ public:
     /// Figures wait to be painted together, the farthest first. One of a spent subject is left out.
     void Place(const Figure& figure);
 
-    /// Subjects that the picture may show as its hero alone: its world already shows them as often as it may.
-    void Spare(std::function<bool(const Subject&)> spent) { m_spent = std::move(spent); }
+    /// Subjects that the picture may show as its hero alone, and drawings of the backdrop's own (by the names that its
+    /// layers give them) that it may not show: its world already shows them as often as it may.
+    void Spare(std::function<bool(const Subject&)> spent, std::function<bool(const std::string&)> spentDrawings) {
+        m_spent = std::move(spent);
+        m_spentDrawings = std::move(spentDrawings);
+    }
+    bool IsSpent(const Subject& subject) const { return m_spent && m_spent(subject); }
+    bool IsSpent(const std::string& drawing) const { return m_spentDrawings && m_spentDrawings(drawing); }
+
+    /// Notes that one of the backdrop's own named drawings is painted.
+    void Show(const std::string& drawing) { m_shown.push_back(drawing); }
+    /// The backdrop's own named drawings painted, in order.
+    const std::vector<std::string>& shown() const { return m_shown; }
 
     /// The largest share of the figure, or of another, that their overlap takes: with the hero and friends where it
     /// would hide them, and with any figure if it `minds` company.
@@ -61,6 +72,8 @@ private:
     int m_accent;
     float m_dressing;
     std::function<bool(const Subject&)> m_spent;
+    std::function<bool(const std::string&)> m_spentDrawings;
+    std::vector<std::string> m_shown;
     std::vector<Figure> m_featured;
     std::vector<Figure> m_waiting;
     std::vector<Figure> m_painted;

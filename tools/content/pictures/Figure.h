@@ -35,6 +35,8 @@ struct Figure {
     bool mirrored = false;
     /// The hero and its friends, whom nothing may hide.
     bool featured = false;
+    /// Put in its place on its own, as a badge, a window or a rug is, rather than scattered: a player knows it again.
+    bool landmark = false;
     const Subject* hat = nullptr;
     /// A tile that covers the figure, as leaves do a clipped hedge.
     const Subject* cover = nullptr;

@@ -96,22 +96,28 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
 
     Canvas canvas(request.size, random.Range(0, 2) == 1);
     Composition picture(cast, canvas, m_library->subjects, m_library->sprites, random, request.dressing);
+    // The named drawings of a backdrop's own count as those of a set named after the backdrop.
+    const std::string& backdrop = cast.scene->backdrop->name;
+    const auto drawingOf = [&](const Subject& subject) {
+        return MainSubject{m_library->icons[static_cast<std::size_t>(subject.set)].first, subject.figure};
+    };
     if (!request.spent.empty())
-        picture.Spare([&](const Subject& subject) {
-            return request.spent.contains(
-                {m_library->icons[static_cast<std::size_t>(subject.set)].first, subject.figure});
-        });
+        picture.Spare([&](const Subject& subject) { return request.spent.contains(drawingOf(subject)); },
+                      [&](const std::string& drawing) {
+                          return request.spent.contains({backdrop, drawing});
+                      });
     BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();
     if (contents) {
         const auto describe = [&](const Figure& figure) {
-            const std::string& set = m_library->icons[static_cast<std::size_t>(figure.subject->set)].first;
-            return PaintedDrawing{{set, figure.subject->figure},
-                                  canvas.ToPixels(figure.box()),
-                                  !figure.featured && m_library->art.MainIcon(figure.subject->name).empty()};
+            const MainSubject drawing = drawingOf(*figure.subject);
+            return PaintedDrawing{drawing, canvas.ToPixels(figure.box()),
+                                  !figure.featured && !figure.landmark &&
+                                      m_library->art.MainIcon(figure.subject->name).empty()};
         };
         contents->drawings = {describe(picture.hero())};
+        contents->backdrop = cast.scene->backdrop->name;
         Canvas silhouette(request.size, canvas.mirrored());
         FigurePainter(silhouette, *cast.palette, m_library->subjects, m_library->sprites)
             .PaintSilhouette(picture.hero(), {1, 1, 1, 1});
@@ -121,6 +127,8 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
         for (const Figure& figure : picture.painted())
             if (figure.subject != picture.hero().subject || figure.anchor != picture.hero().anchor)
                 contents->drawings.push_back(describe(figure));
+        for (const std::string& drawing : picture.shown())
+            contents->drawings.push_back({{backdrop, drawing}, {Vec2(0), Vec2(request.size)}});
     }
     return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
 }

@@ -27,6 +27,13 @@ struct MainSubject {
     auto operator<=>(const MainSubject&) const = default;
 };
 
+/// Where another picture of the world shows a hero that a new one's would recall: in shares of the picture with y
+/// down, and the share in common (as `HeroSameness` measures it) from which the two would be near-copies.
+struct SeenHero {
+    engine::Rect box;
+    float bound = 1;
+};
+
 /// Which picture of a theme to draw, and how large.
 struct PictureRequest {
     /// Chooses the scene, its palette and its subject, so that neighbouring levels differ. A seasonal theme takes it
@@ -37,9 +44,9 @@ struct PictureRequest {
     engine::Vec2i size{768, 768};
     /// The part sure to lie on the board, where the subject goes, in shares of the size from the bottom left corner.
     engine::Rect safeArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
-    /// Where other pictures of the world show the same hero, in shares of the size with y down: the hero keeps as
-    /// clear of those places as the safe area lets it, so that it never returns in the same place and size.
-    std::vector<engine::Rect> heroSeen;
+    /// Where other pictures of the world show a hero that this one's would recall: the hero keeps as clear of those
+    /// places as the safe area lets it, so that it never returns in the same place and size.
+    std::vector<SeenHero> heroSeen;
     /// Drawings that other pictures of the world show as often as they may: this one shows none of them but its hero.
     std::set<MainSubject> spent;
     /// Shows the scene in the light that many places further on in its list of palettes.
@@ -63,7 +70,7 @@ struct PaintedDrawing {
     /// Where it lies, in pixels of the picture with y down.
     engine::Rect box;
     /// Neither the hero nor a friend, and one of the backdrops' own drawings of lines alone rather than an icon of a
-    /// picture set: a cloud, a tuft, a stone.
+    /// picture set, strewn about rather than put in its place: a cloud, a tuft, a stone.
     bool scenery = false;
 };
 
@@ -72,6 +79,8 @@ struct PictureContents {
     std::vector<PaintedDrawing> drawings;
     /// For each pixel, row by row from the top, whether the hero's own drawing covers it.
     std::vector<bool> hero;
+    /// The backdrop that the scene is painted in.
+    std::string backdrop;
 };
 
 /// Draws the puzzles' pictures: a backdrop of our own with subjects of the picture set placed in it.

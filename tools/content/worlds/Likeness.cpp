@@ -10,9 +10,6 @@ using namespace engine;
 
 namespace {
 
-/// Scenes that differ by less than this are one scene with small changes: friends moved, a prop more or less.
-constexpr float SAME_SCENE = 16;
-
 float CellDifference(const Likeness& a, const Likeness& b, bool mirrored) {
     constexpr int GRID = Likeness::GRID;
     float sum = 0;
@@ -46,19 +43,49 @@ Likeness::Likeness(const Bitmap& picture, const PictureContents& contents) {
         const Vec2 size(picture.size());
         heroBox = {hero.box.min / size, hero.box.max / size};
     }
+    backdrop = contents.backdrop;
 }
 
 float GridDifference(const Likeness& a, const Likeness& b) {
     return std::min(CellDifference(a, b, false), CellDifference(a, b, true));
 }
 
+bool IsOneDrawing(const MainSubject& a, const MainSubject& b) {
+    const auto design = [](std::string_view set) {
+        constexpr std::string_view FLAT = "-flat";
+        return set.ends_with(FLAT) ? set.substr(0, set.size() - FLAT.size()) : set;
+    };
+    return a.figure == b.figure && design(a.set) == design(b.set);
+}
+
+std::optional<float> NearCopyBound(const MainSubject& seen, const std::string& seenIn, const MainSubject& hero,
+                                   const std::string& backdrop) {
+    if (seen.figure != hero.figure)
+        return std::nullopt;
+    if (seenIn == backdrop)
+        return SAME_PLACE_IN_SCENE;
+    if (IsOneDrawing(seen, hero))
+        return SAME_PLACE;
+    return std::nullopt;
+}
+
 std::optional<std::string> FindNearCopy(const Likeness& a, const Likeness& b) {
     const float difference = GridDifference(a, b);
     if (difference < SAME_SCENE)
         return fmt::format("the same scene with small changes (they differ by {:.1f} of 255)", difference);
-    if (const float sameness = HeroSameness(a.heroBox, b.heroBox); a.hero == b.hero && sameness >= SAME_PLACE)
-        return fmt::format("{}/{} in about the same place and size ({:.0f}% in common)", a.hero.set, a.hero.figure,
-                           sameness * 100);
+    if (a.hero.figure != b.hero.figure)
+        return std::nullopt;
+    const float sameness = HeroSameness(a.heroBox, b.heroBox);
+    const std::string heroes =
+        a.hero == b.hero ? fmt::format("{}/{}", a.hero.set, a.hero.figure)
+                         : fmt::format("{}/{} and {}/{}", a.hero.set, a.hero.figure, b.hero.set, b.hero.figure);
+    const std::string place = fmt::format("in about the same place and size ({:.0f}% in common)", sameness * 100);
+    if (a.backdrop == b.backdrop && sameness >= SAME_PLACE_IN_SCENE)
+        return fmt::format("{} {} in the same backdrop, the {}", heroes, place, a.backdrop);
+    if (difference < LIKE_SCENE && sameness >= SAME_PLACE_IN_SCENE)
+        return fmt::format("{} {} in a scene like it (they differ by {:.1f} of 255)", heroes, place, difference);
+    if (IsOneDrawing(a.hero, b.hero) && sameness >= SAME_PLACE)
+        return fmt::format("{}{} {}", heroes, a.hero == b.hero ? "" : ", one drawing in two finishes,", place);
     return std::nullopt;
 }
 

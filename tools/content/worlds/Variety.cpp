@@ -39,6 +39,20 @@ int PictureJudge::Cap() const {
 }
 
 std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, const PictureContents& contents) const {
+    // A picture with a lost hero may be kept when no other is found, so it is judged on the rest first.
+    if (!m_heroes.empty()) {
+        const Likeness likeness(picture, contents);
+        for (const auto& [other, taken] : m_taken)
+            if (const auto copy = FindNearCopy(taken, likeness))
+                return Refusal{Refusal::NEAR_COPY, fmt::format("it is a near-copy of {}'s: {}",
+                                                               LevelProperties::GetFileName(other), *copy)};
+        for (const MainSubject& drawing : DrawingsOf(contents)) {
+            if (CountWith(level, drawing) > Cap())
+                return Refusal{Refusal::COMMON,
+                               fmt::format("it would show {}/{} in more than {} of the world's {} pictures",
+                                           drawing.set, drawing.figure, Cap(), m_heroes.size())};
+        }
+    }
     if (const float standout = MeasureStandout(picture, contents.hero); standout < MIN_STANDOUT)
         return Refusal{
             Refusal::LOST,
@@ -46,19 +60,6 @@ std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, co
                         "less than {})",
                         contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure, standout,
                         MIN_STANDOUT)};
-    if (m_heroes.empty())
-        return std::nullopt;
-    const Likeness likeness(picture, contents);
-    for (const auto& [other, taken] : m_taken)
-        if (const auto copy = FindNearCopy(taken, likeness))
-            return Refusal{Refusal::NEAR_COPY,
-                           fmt::format("it is a near-copy of {}'s: {}", LevelProperties::GetFileName(other), *copy)};
-    for (const MainSubject& drawing : DrawingsOf(contents)) {
-        if (CountWith(level, drawing) > Cap())
-            return Refusal{Refusal::COMMON,
-                           fmt::format("it would show {}/{} in more than {} of the world's {} pictures", drawing.set,
-                                       drawing.figure, Cap(), m_heroes.size())};
-    }
     return std::nullopt;
 }
 
@@ -88,11 +89,11 @@ void PictureJudge::Take(int level, const Bitmap& picture, const PictureContents&
         ++m_drawings[drawing];
 }
 
-std::vector<Rect> PictureJudge::PlacesOf(const MainSubject& hero) const {
-    std::vector<Rect> places;
+std::vector<SeenHero> PictureJudge::PlacesOf(const MainSubject& hero, const std::string& backdrop,
+                                             std::vector<SeenHero> places) const {
     for (const auto& [level, taken] : m_taken)
-        if (taken.hero == hero)
-            places.push_back(taken.heroBox);
+        if (const auto bound = NearCopyBound(taken.hero, taken.backdrop, hero, backdrop))
+            places.push_back({taken.heroBox, *bound});
     return places;
 }
 

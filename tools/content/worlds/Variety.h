@@ -58,8 +58,10 @@ public:
     std::optional<Refusal> Refuse(int level, const engine::Bitmap& picture, const PictureContents& contents) const;
     void Take(int level, const engine::Bitmap& picture, const PictureContents& contents);
 
-    /// Where the pictures taken show a drawing as their hero, for the next to keep clear of.
-    std::vector<engine::Rect> PlacesOf(const MainSubject& hero) const;
+    /// Where the pictures taken show a hero that the next, of `hero` in `backdrop`, would recall in the same place
+    /// (`NearCopyBound`), for it to keep clear of, after the places given.
+    std::vector<SeenHero> PlacesOf(const MainSubject& hero, const std::string& backdrop,
+                                   std::vector<SeenHero> places = {}) const;
 
     /// The drawings that the picture of a level may not show but as its hero, since one more picture of them would
     /// leave too few places for them, counting the heroes of the levels after it.

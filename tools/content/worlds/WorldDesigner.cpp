@@ -3,6 +3,7 @@
 #include "authoring/generators/WeeklyPuzzleGenerator.h"
 #include "content/core/Files.h"
 #include "content/core/Fingerprint.h"
+#include "content/pictures/Blocking.h"
 #include "content/pictures/Theme.h"
 #include "content/worlds/BoardGeometry.h"
 #include "content/worlds/Fairness.h"
@@ -112,7 +113,8 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
     const Challenge challenge = plan.opening ? GetOpeningChallenge(index, world.levelCount)
                                              : GetChallenge(world.difficulty, index, world.levelCount);
     Random random = MakeRandom(world.id, index);
-    const MainSubject hero = m_composer.MainSubjects(plan.theme, index + 1).back();
+    const PictureLook look = m_composer.Looks(plan.theme, index + 1).back();
+    const MainSubject& hero = look.subject;
     std::string refused;
     int lost = 0;
     struct Taken {
@@ -126,6 +128,9 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
     std::optional<Taken> lostHero;
     std::string lostReason;
     int refusals = 0;
+    // Where the near-copies refused for this level showed their hero, for the next try to keep clear of: a scene like
+    // another of its world is known only once painted.
+    std::vector<SeenHero> refusedPlaces;
     const auto take = [&](Taken taken) {
         judge.Take(index, taken.composed, taken.contents);
         AddLevel(files, taken.level, index);
@@ -143,7 +148,7 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
                                      .seed = random.Bits(),
                                      .size = PICTURE_SIZE,
                                      .safeArea = FindSafeArea(level.board, level.image),
-                                     .heroSeen = judge.PlacesOf(hero),
+                                     .heroSeen = judge.PlacesOf(hero, look.backdrop, refusedPlaces),
                                      .spent = judge.Spent(index),
                                      .lightShift = lost / TRIES_IN_ONE_LIGHT};
         const Bitmap composed = m_composer.Compose(plan.theme, request, &contents);
@@ -152,6 +157,8 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
             refused = refusal->reason;
             lost += static_cast<int>(refusal->kind == Refusal::LOST);
             refusals += static_cast<int>(refusal->kind != Refusal::LOST);
+            if (refusal->kind == Refusal::NEAR_COPY)
+                refusedPlaces.push_back({Likeness(composed, contents).heroBox, SAME_PLACE_IN_SCENE});
             if (refusals >= MAX_REFUSALS || (lostHero && lost >= MAX_LOST))
                 break;
             if (lostHero || refusal->kind != Refusal::LOST)

@@ -35,6 +35,9 @@ public:
         const Subject& hero = *picture.cast().hero;
         if (!hero.living)
             std::erase_if(subjects, [&](const Subject* each) { return each->figure == hero.figure; });
+        // Those that the world shows as often as it may give way to the others.
+        if (!std::ranges::all_of(subjects, [&](const Subject* each) { return picture.IsSpent(picture.Drawn(*each)); }))
+            std::erase_if(subjects, [&](const Subject* each) { return picture.IsSpent(picture.Drawn(*each)); });
         foundation::Utils::Shuffle(subjects, picture.random());
         std::vector<Figure> figures;
         for (long i = 0; i < std::lround(count) && !subjects.empty(); ++i) {
@@ -94,6 +97,7 @@ Layer ParsePut(Fields& fields, const Stock& stock) {
             fitted = fields.Flag("fitted")](Composition& picture) {
         for (Figure& figure : troupe.Make(picture, 1)) {
             figure.anchor = at.Draw(picture);
+            figure.landmark = true;
             if (fitted)
                 figure.size *= picture.hero().size;
             picture.Place(figure);

@@ -31,10 +31,22 @@ Layer ParsePart(const std::string& name, const Json& parts, const Stock& stock) 
 Layer ParseKind(const std::string& kind, Fields& fields, const Json& parts, const Stock& stock) {
     if (kind == "all")
         return ParseLayer(fields.Get(kind), parts, stock);
-    if (kind == "oneOf")
-        return [layers = ParseEach(fields.Get(kind), parts, stock)](Composition& picture) {
-            Pick(layers, picture.random())(picture);
+    if (kind == "oneOf") {
+        // A choice that is a named drawing of the backdrop's own gives way to the others once the world shows it as
+        // often as it may.
+        std::vector<std::string> drawings;
+        for (const Json& each : fields.Get(kind))
+            drawings.push_back(each.is_object() ? each.value("drawing", "") : "");
+        return [layers = ParseEach(fields.Get(kind), parts, stock), drawings](Composition& picture) {
+            std::vector<std::size_t> open;
+            for (std::size_t i = 0; i < layers.size(); ++i)
+                if (drawings[i].empty() || !picture.IsSpent(drawings[i]))
+                    open.push_back(i);
+            if (open.empty())
+                return;
+            layers[Pick(open, picture.random())](picture);
         };
+    }
     const std::map<std::string, Layer (*)(Fields&, const Stock&)> parsers{
         {"fill", ParseFill},       {"glow", ParseGlow}, {"rays", ParseRays},   {"floor", ParseFloor},
         {"tiles", ParseTiles},     {"svg", ParseSvg},   {"ridge", ParseRidge}, {"put", ParsePut},

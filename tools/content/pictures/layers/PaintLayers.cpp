@@ -90,7 +90,11 @@ Layer ParseTiles(Fields& fields, const Stock& stock) {
 Layer ParseSvg(Fields& fields, const Stock& stock) {
     const std::string markup = stock.art.Expand(fields.Text("svg"));
     Look().Apply(markup, stock.palettes.begin()->second);
-    return [markup, shifts = fields.Range("shift", {})](Composition& picture) {
+    return [markup, shifts = fields.Range("shift", {}), drawing = fields.Text("drawing")](Composition& picture) {
+        // A named drawing is one that a player knows again, which the builder counts; a choice of them (`oneOf`) gives
+        // way to those that the world does not show as often as it may yet.
+        if (!drawing.empty())
+            picture.Show(drawing);
         Canvas& canvas = picture.canvas();
         const Canvas::Scope scope(canvas);
         const std::string colored = Look{.accent = picture.accent()}.Apply(markup, picture.palette());
