@@ -54,6 +54,27 @@ struct Window {
     Vec2i size() const { return max - min; }
 };
 
+/// Remembers the colours converted lately: a figure and what surrounds it repeat few colours over many pixels.
+class LabCache {
+public:
+    Vec3 operator()(Color32 pixel) {
+        const std::uint32_t key = static_cast<std::uint32_t>(pixel.r) << 16 | pixel.g << 8 | pixel.b;
+        Entry& entry = m_entries[(key * 2654435761u) >> (32 - BITS)];
+        if (entry.key != key)
+            entry = {key, ToLab(pixel)};
+        return entry.lab;
+    }
+
+private:
+    static constexpr int BITS = 12;
+    struct Entry {
+        /// Never that of a colour.
+        std::uint32_t key = ~0u;
+        Vec3 lab{};
+    };
+    std::vector<Entry> m_entries = std::vector<Entry>(std::size_t{1} << BITS);
+};
+
 /// For each pixel of the window, about how many pixels away the nearest pixel of the figure lies, up to `limit`.
 /// Nothing beyond the window is nearer than that, and no pixel of the figure lies beyond it.
 std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i pictureSize, const Window& window, int limit) {
@@ -91,6 +112,7 @@ float MeasureStandout(const Bitmap& picture, const std::vector<bool>& figure) {
     if (window.empty())
         return 0;
     const std::vector<int> distance = DistancesTo(figure, picture.size(), window, reach + 1);
+    LabCache lab;
     Vec3 inside(0);
     Vec3 around(0);
     float insideCount = 0;
@@ -99,10 +121,10 @@ float MeasureStandout(const Bitmap& picture, const std::vector<bool>& figure) {
         for (int x = window.min.x; x < window.max.x; ++x, ++near) {
             const std::size_t i = static_cast<std::size_t>(y) * picture.width + x;
             if (figure[i]) {
-                inside += ToLab(picture.pixels[i]);
+                inside += lab(picture.pixels[i]);
                 ++insideCount;
             } else if (distance[near] > RIM && distance[near] <= reach) {
-                around += ToLab(picture.pixels[i]);
+                around += lab(picture.pixels[i]);
                 ++aroundCount;
             }
         }
