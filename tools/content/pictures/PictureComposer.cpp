@@ -122,7 +122,9 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
             if (figure.subject != picture.hero().subject || figure.anchor != picture.hero().anchor)
                 contents->drawings.push_back(describe(figure));
     }
-    return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
+    if (cast.scene->finish)
+        return cast.scene->finish(bitmap, random);
+    return bitmap;
 }
 
 std::vector<MainSubject> PictureComposer::MainSubjects(const PictureTheme& theme, int levelCount) const {
