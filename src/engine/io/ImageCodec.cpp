@@ -42,10 +42,11 @@ struct PngImage : png_image {
 };
 
 struct WebpPicture : WebPPicture {
-    explicit WebpPicture(const Bitmap& bitmap) : WebPPicture{} {
+    /// Holds the pixels as ARGB if `argb`, else as YUV, which a lossy picture is encoded from.
+    WebpPicture(const Bitmap& bitmap, bool argb) : WebPPicture{} {
         if (!WebPPictureInit(this) || bitmap.empty())
             throw std::runtime_error("the picture is empty");
-        use_argb = 1;
+        use_argb = argb;
         width = bitmap.width;
         height = bitmap.height;
         if (!WebPPictureImportRGBA(this, AsBytes(bitmap.pixels.data()), Stride(bitmap)))
@@ -81,7 +82,7 @@ Bytes WriteWebp(const Bitmap& bitmap, float quality, bool lossless) {
     config.method = 2;
 
     Bytes encoded;
-    WebpPicture picture(bitmap);
+    WebpPicture picture(bitmap, lossless);
     picture.custom_ptr = &encoded;
     picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* source) {
         static_cast<Bytes*>(source->custom_ptr)->append(reinterpret_cast<const char*>(data), size);
@@ -139,7 +140,7 @@ Bitmap Resample(const Bitmap& bitmap, Vec2i size) {
     if (size == bitmap.size())
         return bitmap;
     Bitmap result = MakeBoundedBitmap(size);
-    WebpPicture picture(bitmap);
+    WebpPicture picture(bitmap, true);
     if (!WebPPictureRescale(&picture, size.x, size.y))
         throw std::runtime_error("cannot resample the picture");
     for (int y = 0; y < size.y; ++y) {

@@ -132,6 +132,11 @@ TEST_F(WorldsTest, PrefersHandAuthoredFilesAndChecksThem) {
     WriteAuthored("Basic/pets1/Level001.json", WriteJson(level.Serialize()));
     ExpectFailure("pets1: Level001.json", "not inside the palette");
 
+    // A picture of its own under a level that the builder makes is looked at too.
+    fs::remove_all(source / "content/levels/Basic");
+    WriteAuthored("Basic/pets1/Image001.bytes", EncodeWebp(Bitmap(8, 8, WHITE), 50));
+    ExpectFailure("pets1: Level001.json", "shows too little of the picture");
+
     fs::remove_all(source / "content/levels/Basic");
     WriteAuthored("Weekly/2026-W53/Level001.json", OpenPacked("2026-W53").Read("Level002.json"));
     ExpectFailure("2026-W53", "do not cover the weekly board");

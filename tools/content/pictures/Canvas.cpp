@@ -1,5 +1,7 @@
 #include "content/pictures/Canvas.h"
 
+#include <bit>
+
 namespace content {
 
 using namespace engine;
@@ -90,10 +92,12 @@ Bitmap Canvas::ToBitmap() {
     cairo_surface_flush(m_surface.get());
     const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(m_surface.get()));
     Bitmap bitmap(m_size.x, m_size.y);
-    for (Color32& pixel : bitmap.pixels) {
-        const std::uint32_t rgb = *source++;
-        pixel = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                 static_cast<std::uint8_t>(rgb), 255};
+    static_assert(sizeof(Color32) == sizeof(std::uint32_t) && std::endian::native == std::endian::little);
+    // As words, red and blue change places and alpha is set, which the compiler does for many pixels at a time.
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const std::uint32_t rgb = source[i];
+        const std::uint32_t rgba = 0xff000000u | (rgb & 0xff00u) | (rgb >> 16 & 0xffu) | (rgb & 0xffu) << 16;
+        bitmap.pixels[i] = std::bit_cast<Color32>(rgba);
     }
     return bitmap;
 }

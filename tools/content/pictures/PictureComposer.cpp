@@ -130,7 +130,9 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
         for (const std::string& drawing : picture.shown())
             contents->drawings.push_back({{backdrop, drawing}, {Vec2(0), Vec2(request.size)}});
     }
-    return cast.scene->finish ? cast.scene->finish(bitmap, random) : bitmap;
+    if (cast.scene->finish)
+        return cast.scene->finish(bitmap, random);
+    return bitmap;
 }
 
 std::vector<MainSubject> PictureComposer::MainSubjects(const PictureTheme& theme, int levelCount) const {

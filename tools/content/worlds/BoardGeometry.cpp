@@ -70,10 +70,4 @@ Rect FindSafeArea(const BoardProperties& board, const ImageProperties& image) {
     return {best.min / float{STEPS}, best.max / float{STEPS}};
 }
 
-Color32 GetPixelAt(const Bitmap& picture, const ImageProperties& image, Vec2 point) {
-    const Vec2 share = image.ToPicture(point);
-    const Vec2i pixel(glm::clamp(Vec2(share.x, 1 - share.y) * Vec2(picture.size()), Vec2(0), Vec2(picture.size() - 1)));
-    return picture.at(pixel.x, pixel.y);
-}
-
 } // namespace content

@@ -31,11 +31,60 @@ Vec3 ToLab(Color32 pixel) {
     return {116 * f(xyz.y) - 16, 500 * (f(xyz.x) - f(xyz.y)), 200 * (f(xyz.y) - f(xyz.z))};
 }
 
-/// For each pixel, about how many pixels away the nearest pixel of the figure lies, up to `limit`.
-std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i size, int limit) {
-    std::vector<int> distance(figure.size());
-    for (std::size_t i = 0; i < figure.size(); ++i)
-        distance[i] = figure[i] ? 0 : limit;
+/// The box of pixels, x and y from `min` up to but not including `max`, that holds every pixel of the figure and
+/// those within `reach` of it. Empty when the figure covers no pixel.
+struct Window {
+    Vec2i min;
+    Vec2i max;
+
+    Window(const std::vector<bool>& figure, Vec2i size, int reach) : min(size), max(0) {
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (figure[static_cast<std::size_t>(y) * size.x + x]) {
+                    min = glm::min(min, Vec2i(x, y));
+                    max = glm::max(max, Vec2i(x + 1, y + 1));
+                }
+        if (!empty()) {
+            min = glm::max(min - reach, Vec2i(0));
+            max = glm::min(max + reach, size);
+        }
+    }
+
+    bool empty() const { return max.x <= min.x; }
+    Vec2i size() const { return max - min; }
+};
+
+/// Remembers the colours converted lately: a figure and what surrounds it repeat few colours over many pixels.
+class LabCache {
+public:
+    Vec3 operator()(Color32 pixel) {
+        const std::uint32_t key = static_cast<std::uint32_t>(pixel.r) << 16 | pixel.g << 8 | pixel.b;
+        Entry& entry = m_entries[(key * 2654435761u) >> (32 - BITS)];
+        if (entry.key != key)
+            entry = {key, ToLab(pixel)};
+        return entry.lab;
+    }
+
+private:
+    static constexpr int BITS = 12;
+    struct Entry {
+        /// Never that of a colour.
+        std::uint32_t key = ~0u;
+        Vec3 lab{};
+    };
+    std::vector<Entry> m_entries = std::vector<Entry>(std::size_t{1} << BITS);
+};
+
+/// For each pixel of the window, about how many pixels away the nearest pixel of the figure lies, up to `limit`.
+/// Nothing beyond the window is nearer than that, and no pixel of the figure lies beyond it.
+std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i pictureSize, const Window& window, int limit) {
+    const Vec2i size = window.size();
+    std::vector<int> distance(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const std::size_t pixel = static_cast<std::size_t>(window.min.y + y) * pictureSize.x + window.min.x + x;
+            distance[static_cast<std::size_t>(y) * size.x + x] = figure[pixel] ? 0 : limit;
+        }
     const auto at = [&](int x, int y) -> int& { return distance[static_cast<std::size_t>(y) * size.x + x]; };
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
@@ -58,18 +107,26 @@ std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i size, int li
 
 float MeasureStandout(const Bitmap& picture, const std::vector<bool>& figure) {
     const int reach = std::max(RIM + 1, static_cast<int>(REACH * static_cast<float>(picture.width)));
-    const std::vector<int> distance = DistancesTo(figure, picture.size(), reach + 1);
+    // What lies farther from the figure plays no part, so only the window about it is looked at.
+    const Window window(figure, picture.size(), reach);
+    if (window.empty())
+        return 0;
+    const std::vector<int> distance = DistancesTo(figure, picture.size(), window, reach + 1);
+    LabCache lab;
     Vec3 inside(0);
     Vec3 around(0);
     float insideCount = 0;
     float aroundCount = 0;
-    for (std::size_t i = 0; i < figure.size(); ++i) {
-        if (figure[i]) {
-            inside += ToLab(picture.pixels[i]);
-            ++insideCount;
-        } else if (distance[i] > RIM && distance[i] <= reach) {
-            around += ToLab(picture.pixels[i]);
-            ++aroundCount;
+    for (int y = window.min.y, near = 0; y < window.max.y; ++y) {
+        for (int x = window.min.x; x < window.max.x; ++x, ++near) {
+            const std::size_t i = static_cast<std::size_t>(y) * picture.width + x;
+            if (figure[i]) {
+                inside += lab(picture.pixels[i]);
+                ++insideCount;
+            } else if (distance[near] > RIM && distance[near] <= reach) {
+                around += lab(picture.pixels[i]);
+                ++aroundCount;
+            }
         }
     }
     if (insideCount == 0 || aroundCount == 0)

@@ -54,11 +54,12 @@ Bytes EncodePicture(const Bitmap& picture) {
 }
 
 /// Cuts are judged on the picture as drawn; this judges them again on what the player sees, after compression has
-/// smoothed it.
+/// smoothed it, and with the level as its file gives it.
 bool ShowsEveryPiece(std::span<const LevelProperties> levels, const Bytes& picture) {
     const Bitmap shown = DecodeImage(picture);
-    return std::ranges::none_of(levels,
-                                [&](const LevelProperties& level) { return FindBlankPiece(level, shown).has_value(); });
+    return std::ranges::none_of(levels, [&](const LevelProperties& level) {
+        return FindBlankPiece(LevelProperties::Deserialize(level.Serialize()), shown).has_value();
+    });
 }
 
 void AddLevel(WorldFiles& files, const LevelProperties& level, int index) {

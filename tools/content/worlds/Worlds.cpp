@@ -39,8 +39,10 @@ void CheckPicture(const WorldFiles& files, const std::string& name) {
     ReadImageSize(file->second);
 }
 
-/// Reads the levels as the game will, whoever made them.
-std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, const WorldFiles& files) {
+/// Reads the levels as the game will, whoever made them. The designer has already seen every piece of the levels it
+/// made shown by their pictures, so only those with a hand-authored file or picture are looked at again for that.
+std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, const WorldFiles& files,
+                                               const WorldFiles& authored) {
     std::vector<LevelProperties> levels;
     for (int index = 0; index < world.levelCount; ++index) {
         const std::string name = LevelProperties::GetFileName(index);
@@ -57,15 +59,21 @@ std::vector<LevelProperties> ReadCheckedLevels(const WorldProperties& world, con
         CheckWeek(levels);
         CheckPicture(files, world.weeklyPuzzle->GetThumbnailName());
     }
-    CheckDetail(levels, files);
+    std::vector<LevelProperties> unseen;
+    for (const LevelProperties& level : levels)
+        if (authored.contains(LevelProperties::GetFileName(level.index)) ||
+            authored.contains(GetPictureFileName(level.image.path)))
+            unseen.push_back(level);
+    CheckDetail(unseen, files);
     return levels;
 }
 
 Paths BuildWorld(const Project& project, const WorldDesigner& designer, const WorldPlan& plan) {
     const WorldProperties& world = plan.world;
-    CheckVariety(plan, designer.composer(), designer.ReadAuthored(plan));
+    const WorldFiles authored = designer.ReadAuthored(plan);
+    CheckVariety(plan, designer.composer(), authored);
     WorldFiles files = designer.Design(plan);
-    ReadCheckedLevels(world, files);
+    ReadCheckedLevels(world, files, authored);
 
     Paths written;
     const auto write = [&](const fs::path& file, std::string_view bytes) {
@@ -137,11 +145,16 @@ std::size_t BuildWorlds(const Project& project) {
     const WorldDesigner designer(project);
     const auto plans = ReadPlans(project, designer);
 
-    // The longest jobs start first, so that no thread is left working alone at the end.
+    // The longest jobs start first, so that no thread is left working alone at the end. A week's one picture has
+    // nearly three times the pixels of a level's, and may take many tries that nothing foretells: the weeks start
+    // before the worlds of the map, whose cost their count of levels tells better.
+    constexpr int WEEK_COST = 30;
     std::vector<const WorldPlan*> bySize;
     for (const WorldPlan& plan : plans)
         bySize.push_back(&plan);
-    std::ranges::stable_sort(bySize, std::greater(), [](const WorldPlan* plan) { return plan->world.levelCount; });
+    std::ranges::stable_sort(bySize, std::greater(), [](const WorldPlan* plan) {
+        return plan->world.weeklyPuzzle ? WEEK_COST : plan->world.levelCount;
+    });
     const Fingerprint shared = GetSharedInputs(project);
     std::vector<Task> tasks;
     for (const WorldPlan* plan : bySize)
@@ -187,8 +200,9 @@ void WriteContactSheets(const Project& project, const std::vector<std::string>& 
         if (plan == plans.end())
             throw std::runtime_error(fmt::format("there is no world \"{}\"", id));
         const WorldFiles files = designer.Design(*plan);
-        WriteFile(project.output / "sheets" / (id + ".png"),
-                  EncodePng(DrawContactSheet(ReadCheckedLevels(plan->world, files), files)));
+        WriteFile(
+            project.output / "sheets" / (id + ".png"),
+            EncodePng(DrawContactSheet(ReadCheckedLevels(plan->world, files, designer.ReadAuthored(*plan)), files)));
     });
 }
 

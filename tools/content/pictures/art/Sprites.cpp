@@ -12,7 +12,6 @@ namespace {
 
 // Steps small enough that scaling a sprite down needs no better filter than the fast bilinear one.
 constexpr std::array CACHED_SIDES{16, 24, 36, 54, 80, 120, 180, 270};
-constexpr std::size_t CACHE_BYTES = std::size_t{256} << 20;
 
 Surface SurfaceOf(const Sprite& sprite) {
     auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(sprite.pixels.data()));
@@ -51,25 +50,37 @@ Pattern Sprite::pattern() const {
 }
 
 std::shared_ptr<const Sprite> SpriteCache::Get(const std::string& markup, float side) {
+    // A larger sprite is drawn at its own size, and found again only at that size.
     const int wanted = static_cast<int>(std::ceil(side));
     const auto* step = std::lower_bound(CACHED_SIDES.begin(), CACHED_SIDES.end(), wanted);
-    if (step == CACHED_SIDES.end())
-        return std::make_shared<Sprite>(markup, wanted * 5 / 4);
+    const int drawn = step == CACHED_SIDES.end() ? wanted * 5 / 4 : *step;
 
-    const std::string key = std::to_string(*step) + markup;
+    std::string key = std::to_string(drawn) + markup;
     {
         const std::lock_guard lock(m_mutex);
-        if (const auto known = m_sprites.find(key); known != m_sprites.end())
-            return known->second;
+        if (const auto known = m_sprites.find(key); known != m_sprites.end()) {
+            m_uses.splice(m_uses.begin(), m_uses, known->second.use);
+            return known->second.sprite;
+        }
     }
-    auto sprite = std::make_shared<const Sprite>(markup, *step);
+    auto sprite = std::make_shared<const Sprite>(markup, drawn);
     const std::lock_guard lock(m_mutex);
-    if (m_bytes > CACHE_BYTES) {
-        m_sprites.clear();
-        m_bytes = 0;
+    const auto [entry, added] = m_sprites.try_emplace(std::move(key));
+    if (!added)
+        return entry->second.sprite;
+    entry->second.sprite = sprite;
+    entry->second.use = m_uses.insert(m_uses.begin(), &entry->first);
+    const auto cost = [](const auto& each) {
+        return each.first.size() + each.second.sprite->pixels.size() * sizeof(std::uint32_t);
+    };
+    m_bytes += cost(*entry);
+    while (m_bytes > m_budget && m_uses.size() > 1) {
+        const auto oldest = m_sprites.find(*m_uses.back());
+        m_bytes -= cost(*oldest);
+        m_uses.pop_back();
+        m_sprites.erase(oldest);
     }
-    m_bytes += key.size() + sprite->pixels.size() * sizeof(std::uint32_t);
-    return m_sprites[key] = sprite;
+    return sprite;
 }
 
 } // namespace content

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,15 +33,27 @@ struct Sprite {
     std::vector<std::uint32_t> pixels;
 };
 
-/// Remembers small sprites: the trees, flowers and clouds that picture after picture is dressed with.
+/// Remembers the sprites drawn lately: the trees, flowers and clouds that picture after picture is dressed with, and
+/// a large figure that is drawn again for its outline. Those used least lately make room for new ones.
 class SpriteCache {
 public:
+    /// Keeps about `bytes` of sprites.
+    explicit SpriteCache(std::size_t bytes = std::size_t{384} << 20) : m_budget(bytes) {}
+
     /// A sprite of at least that side. May be called from any thread.
     std::shared_ptr<const Sprite> Get(const std::string& markup, float side);
 
 private:
+    struct Entry {
+        std::shared_ptr<const Sprite> sprite;
+        std::list<const std::string*>::iterator use;
+    };
+
     std::mutex m_mutex;
-    std::unordered_map<std::string, std::shared_ptr<const Sprite>> m_sprites;
+    std::unordered_map<std::string, Entry> m_sprites;
+    /// The keys of `m_sprites`, the one used last first.
+    std::list<const std::string*> m_uses;
+    std::size_t m_budget;
     std::size_t m_bytes = 0;
 };
 
