@@ -101,6 +101,8 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
             return request.spent.contains(
                 {m_library->icons[static_cast<std::size_t>(subject.set)].first, subject.figure});
         });
+    if (request.boldRim)
+        picture.painter().BoldenRim();
     BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();

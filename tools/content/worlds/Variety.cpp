@@ -39,13 +39,11 @@ int PictureJudge::Cap() const {
 }
 
 std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, const PictureContents& contents) const {
-    if (const float standout = MeasureStandout(picture, contents.hero); standout < MIN_STANDOUT)
-        return Refusal{
-            Refusal::LOST,
-            fmt::format("its hero {}/{} hardly stands out from what surrounds it (their colours differ by {:.1f}, "
-                        "less than {})",
-                        contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure, standout,
-                        MIN_STANDOUT)};
+    if (const Standout standout = MeasureStandout(picture, contents.hero); standout.lost())
+        return Refusal{Refusal::LOST,
+                       fmt::format("its hero {}/{} is hard to make out in what surrounds it: {}",
+                                   contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure,
+                                   DescribeStandout(standout))};
     if (m_heroes.empty())
         return std::nullopt;
     const Likeness likeness(picture, contents);
