@@ -5,6 +5,7 @@
 #include "content/pictures/art/Sprites.h"
 #include "support/Folders.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <deque>
