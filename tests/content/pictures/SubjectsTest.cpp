@@ -5,6 +5,7 @@
 #include "content/pictures/art/Sprites.h"
 #include "support/Folders.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <deque>
@@ -79,9 +80,13 @@ float TopAt(const Sprite& sprite, float x) {
 
 TEST_F(SubjectsTest, LeavesOutThePlateADrawingStandsOn) {
     // The hard-edged band of water under these boats, in these sets, spans the box in a single blue.
-    const std::pair<const char*, std::vector<int>> plated[] = {
-        {"speedboat", {1, 2}}, {"ferry", {1, 2, 3}}, {"canoe", {1, 2, 3}},  {"person-rowing-boat", {1, 2, 3}},
-        {"ship", {3}},         {"sailboat", {3}},    {"motor-boat", {2, 3}}};
+    const std::pair<const char*, std::vector<int>> plated[] = {{"speedboat", {1, 2, 3}},
+                                                               {"ferry", {1, 2, 3}},
+                                                               {"canoe", {1, 2, 3}},
+                                                               {"person-rowing-boat", {1, 2, 3}},
+                                                               {"ship", {3}},
+                                                               {"sailboat", {3}},
+                                                               {"motor-boat", {2, 3}}};
     for (const auto& [name, sets] : plated) {
         for (const int set : sets) {
             const Subject& boat = Drawn(name, set);
@@ -92,9 +97,11 @@ TEST_F(SubjectsTest, LeavesOutThePlateADrawingStandsOn) {
                 << name << " in " << SETS[set];
         }
     }
-    // A wall, a box or a body that goes on as wide as its foot is no plate.
-    const std::pair<const char*, int> whole[] = {{"town-house", 0}, {"office-block", 0}, {"factory", 3},
-                                                 {"toolbox", 0},    {"dog", 1},          {"mount-fuji", 0}};
+    // A wall, a box or a body that goes on as wide as its foot is no plate, nor is the foot of a figure.
+    const std::pair<const char*, int> whole[] = {
+        {"town-house", 0}, {"office-block", 0}, {"factory", 3},      {"toolbox", 0},
+        {"dog", 1},        {"mount-fuji", 0},   {"step-pyramid", 0}, {"hourglass-done", 1},
+        {"telephone", 1},  {"lipstick", 1},     {"hindu-temple", 3}, {"classical-building", 1}};
     for (const auto& [name, set] : whole)
         EXPECT_GT(subjects.Measure(Drawn(name, set)).plate, ART_SIZE) << name << " in " << SETS[set];
 }
@@ -148,4 +155,38 @@ TEST_F(SubjectsTest, ASetThatDrawsAFigureFromAboveLendsItFromAnother) {
     for (const char* set : {"fluent-emoji-flat", "fluent-emoji"})
         EXPECT_NE(Drawn("crocodile", art.FindSet(set)).set, art.FindSet(set)) << set;
     EXPECT_EQ(Drawn("crocodile", art.FindSet("twemoji")).set, art.FindSet("twemoji"));
+}
+
+TEST_F(SubjectsTest, TellsAPlateFromTheFootOfAFigure) {
+    const std::pair<const char*, const char*> drawings[] = {
+        // A hull on a band of water across the frame.
+        {"boat", R"(<rect y="70" width="100" height="30" fill="#3b9ee8"/><path d="M20 72h60l-8-14H28z" fill="#c0392b"/>
+                    <rect x="46" y="24" width="4" height="34" fill="#6b4b2a"/>)"},
+        // A hull nearly as wide as the water, sunk into it.
+        {"wide-boat", R"(<rect y="70" width="100" height="30" fill="#3b9ee8"/>
+                         <path d="M2 46h96l-6 30H8z" fill="#c0392b"/><rect x="30" y="30" width="30" height="16" fill="#fff"/>)"},
+        // Steps of one stone, the lowest as wide as the frame.
+        {"steps", R"(<rect y="80" width="100" height="20" fill="#cdbb8e"/><rect x="15" y="60" width="70" height="20"
+                     fill="#cdbb8e"/><rect x="30" y="40" width="40" height="20" fill="#cdbb8e"/>
+                     <rect x="44" y="40" width="12" height="60" fill="#a8966a"/>)"},
+        // A foot of the colour of the figure's cap.
+        {"glass", R"(<rect x="4" y="88" width="92" height="12" fill="#c07a40"/><rect x="4" width="92" height="12"
+                     fill="#c07a40"/><path d="M14 12h72L54 50l32 38H14l32-38z" fill="#cfe8ff"/>)"},
+        // A plinth whose sides slant.
+        {"plinth", R"(<path d="M0 100l12-16h76l12 16z" fill="#8a8a8a"/><rect x="20" y="20" width="60" height="64"
+                      fill="#c0392b"/>)"},
+    };
+    std::string symbols = "<svg>";
+    for (const auto& [name, body] : drawings)
+        symbols += fmt::format(R"(<symbol id="plate-{}">{}</symbol>)", name, body);
+    art.AddSymbols(symbols + "</svg>");
+    const std::pair<const char*, bool> cases[] = {
+        {"boat", true}, {"wide-boat", true}, {"steps", false}, {"glass", false}, {"plinth", false}};
+    for (const auto& [name, trimmed] : cases) {
+        const float plate = subjects.Measure(*subjects.Find({fmt::format("plate-{}", name)}).front()).plate;
+        EXPECT_EQ(plate <= ART_SIZE, trimmed) << name << " at " << plate;
+        if (trimmed) {
+            EXPECT_NEAR(plate, 70, 3) << name;
+        }
+    }
 }

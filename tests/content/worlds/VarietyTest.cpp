@@ -159,16 +159,58 @@ TEST(Variety, TakesOneSceneWithSmallChangesForANearCopyWhateverItShows) {
 }
 
 TEST(Variety, RefusesAHeroLostInItsBackground) {
-    const auto [lost, lostContents] = Picture({80, 160, 70, 255}, MIDDLE);
-    const auto [seen, seenContents] = Picture(RED, MIDDLE);
-    EXPECT_LT(MeasureStandout(lost, lostContents.hero), PictureJudge::MIN_STANDOUT);
-    EXPECT_GT(MeasureStandout(seen, seenContents.hero), PictureJudge::MIN_STANDOUT);
-    const PictureJudge week;
-    const auto refusal = week.Refuse(0, lost, lostContents);
-    ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->kind, Refusal::LOST);
-    EXPECT_THAT(refusal->reason, HasSubstr("noto/fox hardly stands out"));
-    EXPECT_EQ(week.Refuse(0, seen, seenContents), std::nullopt);
+    const Color32 black{0, 0, 0, 255};
+    const Color32 white{255, 255, 255, 255};
+    const Color32 pale{200, 200, 200, 255};
+    const Color32 grey{119, 119, 119, 255};
+    constexpr Color32 LEAF{40, 110, 40, 255};
+    // Stripes two pixels wide, of `a` and `b`, within `box` or beyond it.
+    const auto stripe = [](Bitmap& picture, Color32 a, Color32 b, const std::vector<bool>& hero, bool inside) {
+        for (int y = 0; y < SIDE; ++y)
+            for (int x = 0; x < SIDE; ++x)
+                if (hero[static_cast<std::size_t>(y * SIDE + x)] == inside)
+                    picture.at(x, y) = (x / 2 + y / 2) % 2 == 0 ? a : b;
+    };
+    const struct {
+        const char* what;
+        Color32 hero;
+        Color32 background;
+        std::optional<std::pair<Color32, Color32>> stripesBeyond;
+        std::optional<std::pair<Color32, Color32>> stripesWithin;
+        bool lost;
+    } cases[] = {
+        {"red on a meadow", RED, MEADOW, {}, {}, false},
+        {"green on a meadow", {80, 160, 70, 255}, MEADOW, {}, {}, true},
+        // Pale grey differs from middle grey by about 30 in CIELAB, as from the mean of black and white stripes, but
+        // the stripes differ among themselves by more.
+        {"pale on grey", pale, grey, {}, {}, false},
+        {"pale among stripes", pale, grey, std::pair(black, white), {}, true},
+        // A fine grain of two close greens evens out a figure of one colour; a figure of two parts keeps them.
+        {"one green under a grain", RED, {40, 60, 200, 255}, {}, std::pair(LEAF, MEADOW), true},
+        {"red and green under a grain", RED, {40, 60, 200, 255}, {}, std::pair(LEAF, MEADOW), false},
+    };
+    for (const auto& each : cases) {
+        auto [picture, contents] = Picture(each.hero, MIDDLE, "fox", each.background);
+        if (each.stripesBeyond)
+            stripe(picture, each.stripesBeyond->first, each.stripesBeyond->second, contents.hero, false);
+        if (each.stripesWithin) {
+            // In the second case the stripes cover the left half alone, and the right half stays red.
+            std::vector<bool> covered = contents.hero;
+            if (std::string_view(each.what).starts_with("red and"))
+                for (int y = 0; y < SIDE; ++y)
+                    for (int x = SIDE / 2; x < SIDE; ++x)
+                        covered[static_cast<std::size_t>(y * SIDE + x)] = false;
+            stripe(picture, each.stripesWithin->first, each.stripesWithin->second, covered, true);
+        }
+        const Standout standout = MeasureStandout(picture, contents.hero);
+        EXPECT_EQ(standout.lost(), each.lost) << each.what << ": " << DescribeStandout(standout);
+        const auto refusal = PictureJudge().Refuse(0, picture, contents);
+        EXPECT_EQ(refusal.has_value(), each.lost) << each.what;
+        if (refusal) {
+            EXPECT_EQ(refusal->kind, Refusal::LOST);
+            EXPECT_THAT(refusal->reason, HasSubstr("noto/fox is hard to make out")) << each.what;
+        }
+    }
 }
 
 TEST(Variety, KeepsEveryDrawingToAQuarterOfTheWorldCountingTheHeroesToCome) {

@@ -7,7 +7,24 @@ using namespace engine;
 namespace {
 
 constexpr float RIM_WIDTH = 0.3f;
+constexpr float BOLD_RIM_WIDTH = 1.7f;
 constexpr float COVER_TILE_SIZE = 22;
+constexpr float COVER_PATTERN = 0.3f;
+
+/// The mean colour of a drawing's painted pixels.
+Color MeanColor(const Sprite& sprite) {
+    Vec3 sum(0);
+    float weight = 0;
+    for (const std::uint32_t pixel : sprite.pixels) {
+        // Premultiplied, so the colours add up in proportion to their coverage.
+        sum += Vec3((pixel >> 16) & 255, (pixel >> 8) & 255, pixel & 255);
+        weight += static_cast<float>(pixel >> 24);
+    }
+    if (weight == 0)
+        return {0, 0, 0, 1};
+    const Vec3 mean = sum / weight;
+    return {mean.r, mean.g, mean.b, 1};
+}
 
 } // namespace
 
@@ -91,7 +108,8 @@ void FigurePainter::PaintRim(const Figure& figure, const Sprite& sprite) {
     const Pattern silhouette(cairo_pop_group(context), cairo_pattern_destroy);
 
     // Shifts by whole pixels need no filtering.
-    const float reach = std::ceil(RIM_WIDTH * m_canvas.pixelsPerUnit()) / m_canvas.pixelsPerUnit();
+    const float width = m_boldRim ? BOLD_RIM_WIDTH : RIM_WIDTH;
+    const float reach = std::ceil(width * m_canvas.pixelsPerUnit()) / m_canvas.pixelsPerUnit();
     const float slant = std::round(reach * 0.7f * m_canvas.pixelsPerUnit()) / m_canvas.pixelsPerUnit();
     cairo_push_group_with_content(context, CAIRO_CONTENT_ALPHA);
     for (int i = 0; i < 9; ++i) {
@@ -106,7 +124,14 @@ void FigurePainter::PaintRim(const Figure& figure, const Sprite& sprite) {
     cairo_set_source(context, silhouette.get());
     cairo_paint(context);
     const Pattern rim(cairo_pop_group(context), cairo_pattern_destroy);
-    m_canvas.SetColor(m_palette.Mix("rim"));
+    if (m_boldRim) {
+        // Dark around a light figure, and light around a dark one, whatever lies beyond.
+        const Color figureColor = MeanColor(sprite);
+        const float brightness = 0.3f * figureColor.r + 0.59f * figureColor.g + 0.11f * figureColor.b;
+        m_canvas.SetColor(m_palette.Mix(brightness > 0.5f ? "shade" : "light"));
+    } else {
+        m_canvas.SetColor(m_palette.Mix("rim"));
+    }
     cairo_mask(context, rim.get());
 }
 
@@ -115,12 +140,16 @@ void FigurePainter::PaintBody(const Figure& figure, const Sprite& sprite, float 
     const Canvas::Scope scope(m_canvas);
     EnterBox(figure);
     if (figure.cover) {
+        // The figure keeps its own light and shade, so that its features show, in the cover's colours, and the
+        // cover's own pattern lies faintly over it.
         cairo_push_group(context);
-        Tile(*figure.cover, figure.look, COVER_TILE_SIZE, 1);
-        // The figure's light and shade show through, so that it stays recognisable.
-        cairo_set_operator(context, CAIRO_OPERATOR_HSL_LUMINOSITY);
         cairo_set_source(context, sprite.pattern().get());
-        cairo_paint_with_alpha(context, 0.42);
+        cairo_paint(context);
+        cairo_set_operator(context, CAIRO_OPERATOR_HSL_COLOR);
+        m_canvas.SetColor(MeanColor(*SpriteOf(*figure.cover, figure.look, COVER_TILE_SIZE)));
+        cairo_paint(context);
+        cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+        Tile(*figure.cover, figure.look, COVER_TILE_SIZE, COVER_PATTERN);
         cairo_pop_group_to_source(context);
         cairo_mask(context, sprite.pattern().get());
     } else {

@@ -12,6 +12,8 @@ public:
         : m_canvas(canvas), m_palette(palette), m_subjects(subjects), m_sprites(sprites) {}
 
     void Paint(const Figure& figure);
+    /// Draws the rim of the hero and its friends wider and solid from now on.
+    void BoldenRim() { m_boldRim = true; }
 
     /// Fills the figure's outline with one colour, leaving out what ties it to the scene and what it wears.
     void PaintSilhouette(const Figure& figure, engine::Color color);
@@ -34,6 +36,7 @@ private:
     const Palette& m_palette;
     const Subjects& m_subjects;
     SpriteCache& m_sprites;
+    bool m_boldRim = false;
 };
 
 } // namespace content

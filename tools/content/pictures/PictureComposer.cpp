@@ -106,6 +106,8 @@ Bitmap PictureComposer::Compose(const PictureTheme& theme, const PictureRequest&
                       [&](const std::string& drawing) {
                           return request.spent.contains({backdrop, drawing});
                       });
+    if (request.boldRim)
+        picture.painter().BoldenRim();
     BlockFeatured(picture, canvas.ToFrame(request.safeArea), request.heroSeen);
     cast.scene->backdrop->paint(picture);
     Bitmap bitmap = picture.canvas().ToBitmap();

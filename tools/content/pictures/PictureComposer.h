@@ -51,6 +51,8 @@ struct PictureRequest {
     std::set<MainSubject> spent;
     /// Shows the scene in the light that many places further on in its list of palettes.
     int lightShift = 0;
+    /// Sets the hero off with a bold outline, for a hero that no light of its scene shows clearly.
+    bool boldRim = false;
     /// Multiplies how much is scattered about the backdrop: clouds, flowers, stones. A picture cut into smaller
     /// pieces than a level's needs more, so that no piece shows bare sky or water alone.
     float dressing = 1;

@@ -1,6 +1,9 @@
 #include "content/worlds/Standout.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <cmath>
 
 namespace content {
 
@@ -8,10 +11,11 @@ using namespace engine;
 
 namespace {
 
-/// What surrounds a figure lies beyond the faint rim that the painter draws around a hero, and within this share of
-/// the picture's size from its outline.
-constexpr int RIM = 4;
-constexpr float REACH = 0.04f;
+/// The cells, this many to the picture's side.
+constexpr int CELLS = 48;
+/// The faint rim that the painter draws around a hero is this share of the picture's side wide, at most: what
+/// surrounds a figure lies beyond it.
+constexpr float RIM = 1.0f / 192;
 
 /// A colour in CIELAB, where distances match how different colours look.
 Vec3 ToLab(Color32 pixel) {
@@ -31,60 +35,12 @@ Vec3 ToLab(Color32 pixel) {
     return {116 * f(xyz.y) - 16, 500 * (f(xyz.x) - f(xyz.y)), 200 * (f(xyz.y) - f(xyz.z))};
 }
 
-/// The box of pixels, x and y from `min` up to but not including `max`, that holds every pixel of the figure and
-/// those within `reach` of it. Empty when the figure covers no pixel.
-struct Window {
-    Vec2i min;
-    Vec2i max;
-
-    Window(const std::vector<bool>& figure, Vec2i size, int reach) : min(size), max(0) {
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                if (figure[static_cast<std::size_t>(y) * size.x + x]) {
-                    min = glm::min(min, Vec2i(x, y));
-                    max = glm::max(max, Vec2i(x + 1, y + 1));
-                }
-        if (!empty()) {
-            min = glm::max(min - reach, Vec2i(0));
-            max = glm::min(max + reach, size);
-        }
-    }
-
-    bool empty() const { return max.x <= min.x; }
-    Vec2i size() const { return max - min; }
-};
-
-/// Remembers the colours converted lately: a figure and what surrounds it repeat few colours over many pixels.
-class LabCache {
-public:
-    Vec3 operator()(Color32 pixel) {
-        const std::uint32_t key = static_cast<std::uint32_t>(pixel.r) << 16 | pixel.g << 8 | pixel.b;
-        Entry& entry = m_entries[(key * 2654435761u) >> (32 - BITS)];
-        if (entry.key != key)
-            entry = {key, ToLab(pixel)};
-        return entry.lab;
-    }
-
-private:
-    static constexpr int BITS = 12;
-    struct Entry {
-        /// Never that of a colour.
-        std::uint32_t key = ~0u;
-        Vec3 lab{};
-    };
-    std::vector<Entry> m_entries = std::vector<Entry>(std::size_t{1} << BITS);
-};
-
-/// For each pixel of the window, about how many pixels away the nearest pixel of the figure lies, up to `limit`.
-/// Nothing beyond the window is nearer than that, and no pixel of the figure lies beyond it.
-std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i pictureSize, const Window& window, int limit) {
-    const Vec2i size = window.size();
-    std::vector<int> distance(static_cast<std::size_t>(size.x) * size.y);
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x) {
-            const std::size_t pixel = static_cast<std::size_t>(window.min.y + y) * pictureSize.x + window.min.x + x;
-            distance[static_cast<std::size_t>(y) * size.x + x] = figure[pixel] ? 0 : limit;
-        }
+/// For each pixel of a window, about how many pixels away the nearest pixel where `inside` is false lies, up to
+/// `limit`.
+std::vector<int> DistancesOut(const std::vector<bool>& inside, Vec2i size, int limit) {
+    std::vector<int> distance(inside.size());
+    for (std::size_t i = 0; i < inside.size(); ++i)
+        distance[i] = inside[i] ? limit : 0;
     const auto at = [&](int x, int y) -> int& { return distance[static_cast<std::size_t>(y) * size.x + x]; };
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
@@ -103,35 +59,130 @@ std::vector<int> DistancesTo(const std::vector<bool>& figure, Vec2i pictureSize,
     return distance;
 }
 
+/// The mean of colours and how far they spread about it.
+struct Tally {
+    Vec3 sum{0};
+    float squares = 0;
+    float count = 0;
+
+    void Add(Vec3 color) {
+        sum += color;
+        squares += glm::dot(color, color);
+        ++count;
+    }
+    void Add(const Tally& other) {
+        sum += other.sum;
+        squares += other.squares;
+        count += other.count;
+    }
+    Vec3 mean() const { return sum / count; }
+    float variance() const { return std::max(0.0f, squares / count - glm::dot(mean(), mean())); }
+};
+
 } // namespace
 
-float MeasureStandout(const Bitmap& picture, const std::vector<bool>& figure) {
-    const int reach = std::max(RIM + 1, static_cast<int>(REACH * static_cast<float>(picture.width)));
-    // What lies farther from the figure plays no part, so only the window about it is looked at.
-    const Window window(figure, picture.size(), reach);
-    if (window.empty())
-        return 0;
-    const std::vector<int> distance = DistancesTo(figure, picture.size(), window, reach + 1);
-    LabCache lab;
-    Vec3 inside(0);
-    Vec3 around(0);
-    float insideCount = 0;
-    float aroundCount = 0;
-    for (int y = window.min.y, near = 0; y < window.max.y; ++y) {
-        for (int x = window.min.x; x < window.max.x; ++x, ++near) {
-            const std::size_t i = static_cast<std::size_t>(y) * picture.width + x;
-            if (figure[i]) {
-                inside += lab(picture.pixels[i]);
-                ++insideCount;
-            } else if (distance[near] > RIM && distance[near] <= reach) {
-                around += lab(picture.pixels[i]);
-                ++aroundCount;
+Standout MeasureStandout(const Bitmap& picture, const std::vector<bool>& figure) {
+    const int cell = std::max(4, picture.width / CELLS);
+    const int rim = std::max(1, static_cast<int>(std::ceil(RIM * static_cast<float>(picture.width))));
+    const int reach = rim + cell / 2;
+    // Only the figure's box and what surrounds it are measured.
+    Vec2i low(picture.width, picture.height);
+    Vec2i high(-1);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (figure[static_cast<std::size_t>(y) * picture.width + x]) {
+                low = glm::min(low, Vec2i(x, y));
+                high = glm::max(high, Vec2i(x, y));
             }
+    if (high.x < 0)
+        return {};
+    low = glm::max(low - reach - 1, Vec2i(0));
+    high = glm::min(high + reach + 1, picture.size() - 1);
+    const Vec2i size = high - low + 1;
+    std::vector<bool> inside(static_cast<std::size_t>(size.x) * size.y);
+    std::vector<bool> outside(inside.size());
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const bool covered = figure[static_cast<std::size_t>(y + low.y) * picture.width + x + low.x];
+            inside[static_cast<std::size_t>(y) * size.x + x] = covered;
+            outside[static_cast<std::size_t>(y) * size.x + x] = !covered;
         }
-    }
-    if (insideCount == 0 || aroundCount == 0)
-        return 0;
-    return glm::distance(inside / insideCount, around / aroundCount);
+    const std::vector<int> depth = DistancesOut(inside, size, reach + 1);
+    const std::vector<int> distance = DistancesOut(outside, size, reach + 1);
+
+    // Each cell tallies the band within the outline and the band beyond it, each leaving out the rim and the
+    // drawing's own line along the outline, and the figure's body. The cells lie on the picture's own grid, so that
+    // where the figure's box begins changes none of them.
+    const Vec2i cells = (picture.size() + cell - 1) / cell;
+    std::vector<Tally> within(static_cast<std::size_t>(cells.x) * cells.y);
+    std::vector<Tally> beyond(within.size());
+    std::vector<Tally> body(within.size());
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * size.x + x;
+            const bool inBand = depth[i] > rim && depth[i] <= reach;
+            const bool beyondBand = distance[i] > rim && distance[i] <= reach;
+            // The outermost pixel of the figure is blended with what lies beyond it.
+            const bool inBody = depth[i] > 1;
+            if (!beyondBand && !inBody)
+                continue;
+            const Vec3 color = ToLab(picture.at(x + low.x, y + low.y));
+            const std::size_t at = static_cast<std::size_t>((y + low.y) / cell) * cells.x + (x + low.x) / cell;
+            if (inBand)
+                within[at].Add(color);
+            if (beyondBand)
+                beyond[at].Add(color);
+            if (inBody)
+                body[at].Add(color);
+        }
+
+    // A cell's band within the outline is compared with the band beyond it in that cell and the cells around it, as
+    // the outline may run along the edge of a cell. A cell that holds only a sliver of either side says little.
+    const auto sliver = static_cast<float>(cell);
+    float crossed = 0;
+    float clear = 0;
+    for (int y = 0; y < cells.y; ++y)
+        for (int x = 0; x < cells.x; ++x) {
+            const Tally& inner = within[static_cast<std::size_t>(y) * cells.x + x];
+            if (inner.count < sliver)
+                continue;
+            Tally outer;
+            for (int dy = std::max(0, y - 1); dy <= std::min(cells.y - 1, y + 1); ++dy)
+                for (int dx = std::max(0, x - 1); dx <= std::min(cells.x - 1, x + 1); ++dx)
+                    outer.Add(beyond[static_cast<std::size_t>(dy) * cells.x + dx]);
+            if (outer.count < sliver)
+                continue;
+            ++crossed;
+            const float step = glm::distance(inner.mean(), outer.mean());
+            clear += static_cast<float>(step >= Standout::MIN_STEP && step >= std::sqrt(outer.variance()));
+        }
+    Standout standout;
+    standout.outline = crossed == 0 ? 0 : clear / crossed;
+
+    // How far the cells' colours spread about the figure's, and how far each cell's spread about its own.
+    const auto full = [&](const Tally& each) { return each.count >= static_cast<float>(cell * cell) / 2; };
+    Tally whole;
+    for (const Tally& each : body)
+        if (full(each))
+            whole.Add(each);
+    if (whole.count == 0)
+        return standout;
+    float between = 0;
+    float grain = 0;
+    for (const Tally& each : body)
+        if (full(each)) {
+            const Vec3 offset = each.mean() - whole.mean();
+            between += each.count * glm::dot(offset, offset);
+            grain += each.count * each.variance();
+        }
+    standout.features = std::sqrt(between / whole.count);
+    standout.grain = std::sqrt(grain / whole.count);
+    return standout;
+}
+
+std::string DescribeStandout(const Standout& standout) {
+    return fmt::format("{:.0f}% of its outline is clear, and its parts differ by {:.1f} under a grain of {:.1f}",
+                       100 * standout.outline, standout.features, standout.grain);
 }
 
 } // namespace content

@@ -39,7 +39,6 @@ int PictureJudge::Cap() const {
 }
 
 std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, const PictureContents& contents) const {
-    // A picture with a lost hero may be kept when no other is found, so it is judged on the rest first.
     if (!m_heroes.empty()) {
         const Likeness likeness(picture, contents);
         for (const auto& [other, taken] : m_taken)
@@ -53,13 +52,11 @@ std::optional<Refusal> PictureJudge::Refuse(int level, const Bitmap& picture, co
                                            drawing.set, drawing.figure, Cap(), m_heroes.size())};
         }
     }
-    if (const float standout = MeasureStandout(picture, contents.hero); standout < MIN_STANDOUT)
-        return Refusal{
-            Refusal::LOST,
-            fmt::format("its hero {}/{} hardly stands out from what surrounds it (their colours differ by {:.1f}, "
-                        "less than {})",
-                        contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure, standout,
-                        MIN_STANDOUT)};
+    if (const Standout standout = MeasureStandout(picture, contents.hero); standout.lost())
+        return Refusal{Refusal::LOST,
+                       fmt::format("its hero {}/{} is hard to make out in what surrounds it: {}",
+                                   contents.drawings.front().drawing.set, contents.drawings.front().drawing.figure,
+                                   DescribeStandout(standout))};
     return std::nullopt;
 }
 

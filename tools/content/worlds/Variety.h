@@ -46,10 +46,6 @@ struct Refusal {
 /// or a hero that hardly stands out from what surrounds it.
 class PictureJudge {
 public:
-    /// Below this distance in CIELAB between the mean colour of the hero and that of its surroundings, a hero is lost
-    /// in its background.
-    static constexpr float MIN_STANDOUT = 15;
-
     /// `heroes` are the main subjects of the world's levels as dealt, whose places it keeps for them. A week, one
     /// picture, has none, and only its hero is judged.
     explicit PictureJudge(std::vector<MainSubject> heroes = {});

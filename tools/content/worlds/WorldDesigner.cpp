@@ -28,15 +28,15 @@ constexpr Vec2i THUMBNAIL_SIZE(512);
 /// A week's days are cut into pieces of a smaller share of the picture than a level's.
 constexpr float WEEKLY_DRESSING = 1.8f;
 /// The pictures tried for a level or a week before its theme is taken to be too plain.
-constexpr int MAX_PICTURES = 40;
+constexpr int MAX_PICTURES = 60;
 constexpr int MAX_PARTITIONS = 1000;
 /// A hero lost in its background this many times is shown in the scene's next light.
 constexpr int TRIES_IN_ONE_LIGHT = 3;
+/// A hero lost in its background in that many lights is set off with a bold outline.
+constexpr int LIGHTS_BEFORE_BOLD_RIM = 2;
 /// The near-copies and pictures of common drawings refused for a level before the world is refused: each costs a
 /// drawing, and a level that needs more has a recipe too poor to give it another picture.
-constexpr int MAX_REFUSALS = 24;
-/// A hero lost in its background is tried in two lights.
-constexpr int MAX_LOST = 2 * TRIES_IN_ONE_LIGHT;
+constexpr int MAX_REFUSALS = 48;
 /// The composer counts the weeks of a seasonal theme from the start of a year, at 53 to the year.
 constexpr int SEASON_EPOCH = 2026;
 
@@ -118,25 +118,10 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
     const MainSubject& hero = look.subject;
     std::string refused;
     int lost = 0;
-    struct Taken {
-        LevelProperties level;
-        Bytes picture;
-        Bitmap composed;
-        PictureContents contents;
-    };
-    // A hero lost in its background in every light tried is kept all the same, and named: the theme may have no
-    // light to show it better. A near-copy or a common drawing never is.
-    std::optional<Taken> lostHero;
-    std::string lostReason;
     int refusals = 0;
     // Where the near-copies refused for this level showed their hero, for the next try to keep clear of: a scene like
     // another of its world is known only once painted.
     std::vector<SeenHero> refusedPlaces;
-    const auto take = [&](Taken taken) {
-        judge.Take(index, taken.composed, taken.contents);
-        AddLevel(files, taken.level, index);
-        files[GetPictureFileName(taken.level.image.path)] = std::move(taken.picture);
-    };
     for (int attempt = 0; attempt < MAX_PICTURES; ++attempt) {
         LevelProperties level;
         level.id = fmt::format("{}-{}", world.id, index);
@@ -151,37 +136,31 @@ void WorldDesigner::DesignLevel(const WorldPlan& plan, int index, std::vector<Bo
                                      .safeArea = FindSafeArea(level.board, level.image),
                                      .heroSeen = judge.PlacesOf(hero, look.backdrop, refusedPlaces),
                                      .spent = judge.Spent(index),
-                                     .lightShift = lost / TRIES_IN_ONE_LIGHT};
+                                     .lightShift = lost / TRIES_IN_ONE_LIGHT,
+                                     .boldRim = lost >= LIGHTS_BEFORE_BOLD_RIM * TRIES_IN_ONE_LIGHT};
         const Bitmap composed = m_composer.Compose(plan.theme, request, &contents);
-        const auto refusal = judge.Refuse(index, composed, contents);
-        if (refusal) {
+        // A hero lost in its background is drawn again in another layout, after a few tries in the scene's next
+        // light, and after a few lights with a bold outline; a near-copy or a common drawing costs a drawing of the
+        // recipe.
+        if (const auto refusal = judge.Refuse(index, composed, contents)) {
             refused = refusal->reason;
             lost += static_cast<int>(refusal->kind == Refusal::LOST);
             refusals += static_cast<int>(refusal->kind != Refusal::LOST);
             if (refusal->kind == Refusal::NEAR_COPY)
                 refusedPlaces.push_back({Likeness(composed, contents).heroBox, SAME_PLACE_IN_SCENE});
-            if (refusals >= MAX_REFUSALS || (lostHero && lost >= MAX_LOST))
+            if (refusals >= MAX_REFUSALS)
                 break;
-            if (lostHero || refusal->kind != Refusal::LOST)
-                continue;
+            continue;
         }
         if (!CutLevel(level, challenge, composed, random))
             continue;
         Bytes picture = EncodePicture(composed);
         if (!ShowsEveryPiece({&level, 1}, picture))
             continue;
-        if (refusal) {
-            lostHero.emplace(Taken{level, std::move(picture), composed, std::move(contents)});
-            lostReason = refusal->reason;
-            continue;
-        }
-        take(Taken{level, std::move(picture), composed, std::move(contents)});
+        judge.Take(index, composed, contents);
+        AddLevel(files, level, index);
+        files[GetPictureFileName(level.image.path)] = std::move(picture);
         return;
-    }
-    if (lostHero) {
-        fmt::print(stderr, "lumbrix-content: {}: {} keeps a picture whose hero is hard to see, since {}\n", world.id,
-                   LevelProperties::GetFileName(index), lostReason);
-        return take(std::move(*lostHero));
     }
     if (!refused.empty())
         throw std::runtime_error(fmt::format("{}: no picture tried was fit to keep; the last, because {}: give the "
@@ -206,6 +185,7 @@ void WorldDesigner::DesignWeek(const WorldPlan& plan, WorldFiles& files) const {
                                                    .seed = random.Bits(),
                                                    .size = WEEKLY_PICTURE_SIZE,
                                                    .lightShift = lost / TRIES_IN_ONE_LIGHT,
+                                                   .boldRim = lost >= LIGHTS_BEFORE_BOLD_RIM * TRIES_IN_ONE_LIGHT,
                                                    .dressing = WEEKLY_DRESSING},
                                                   &contents);
         if (const auto refusal = judge.Refuse(0, picture, contents)) {

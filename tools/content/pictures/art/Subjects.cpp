@@ -59,23 +59,27 @@ private:
     Rect m_painted{Vec2(static_cast<float>(MEASURED_SIDE)), Vec2(0)};
 };
 
-/// The top row, in pixels, of a plate that the drawing stands on: rows as wide as the drawing, from its bottom up,
-/// mostly of the bottom row's commonest colour, below rows of other colours. Water and ground in a drawing are such a
-/// band; a figure that widens towards its foot, as a mountain does, keeps its colour where it narrows, and so has none.
+/// The top row, in pixels, of a plate that the drawing stands on: a band of water or ground cut off by the sides of
+/// the drawing's frame, from its bottom up, plain in the bottom row's commonest colour, under a figure drawn in colours
+/// of its own. The base of a figure is no plate, however wide and plain: a pyramid's lowest step, an hourglass's foot
+/// or a wall's plinth is of the figure's own colours, or stops short of the frame's sides.
 std::optional<int> FindPlate(const Silhouette& drawing) {
-    constexpr float FULL_WIDTH = 0.85f;
-    constexpr float MOSTLY = 0.5f;
+    // The band reaches across this share of the frame, and its upper half ends this near the drawing's sides.
+    constexpr float ACROSS = 0.85f;
+    constexpr float CUT = 0.02f;
     constexpr float FLAT = 0.8f;
     constexpr int SAME_COLOR = 90;
     constexpr float THINNEST = 0.04f;
     constexpr float THICKEST = 0.6f;
-    constexpr float BARE_WITHIN = 0.45f;
-    constexpr float STANDING = 0.45f;
+    // What stands on the band may sink into it this far up, as a hull does into water, and waves rise as high.
+    constexpr float CONTACT = 0.12f;
+    // The most of what stands on the band that may share its colour: a window or a glint, not a part of the figure.
+    constexpr float OWN_COLOR = 0.12f;
+    constexpr int OWN_SAME_COLOR = 45;
     const int left = static_cast<int>(drawing.painted().min.x);
     const int right = static_cast<int>(drawing.painted().max.x);
     const int top = static_cast<int>(drawing.painted().min.y);
     const int bottom = static_cast<int>(drawing.painted().max.y) - 1;
-    const auto width = static_cast<float>(right - left);
     // Colours that differ in the lowest bits alone are counted as one.
     const auto coarse = [](Color32 color) { return (color.r >> 4) << 8 | (color.g >> 4) << 4 | color.b >> 4; };
     std::map<int, int> counts;
@@ -89,54 +93,60 @@ std::optional<int> FindPlate(const Silhouette& drawing) {
     for (int x = left; x < right; ++x)
         if (drawing.Opaque(x, bottom) && coarse(drawing.ColorAt(x, bottom)) == common)
             plate = drawing.ColorAt(x, bottom);
-    const auto near = [&](Color32 color) {
-        return std::abs(color.r - plate.r) + std::abs(color.g - plate.g) + std::abs(color.b - plate.b) <= SAME_COLOR;
+    const auto nearBy = [&](int x, int y, int within) {
+        const Color32 color = drawing.ColorAt(x, y);
+        return std::abs(color.r - plate.r) + std::abs(color.g - plate.g) + std::abs(color.b - plate.b) <= within;
     };
-    // How much of a row is painted, and how much of it in the plate's colour.
-    const auto measureRow = [&](int y) {
-        std::pair<float, float> row{0, 0};
-        for (int x = left; x < right; ++x) {
-            if (drawing.Opaque(x, y)) {
-                ++row.first;
-                row.second += static_cast<float>(near(drawing.ColorAt(x, y)));
-            }
-        }
-        return row;
+    const auto near = [&](int x, int y) { return nearBy(x, y, SAME_COLOR); };
+    const auto ends = [&](int y) {
+        int first = left;
+        while (first < right && !drawing.Opaque(first, y))
+            ++first;
+        int last = right - 1;
+        while (last > first && !drawing.Opaque(last, y))
+            --last;
+        return std::pair(first, last);
     };
-    // Something of another colour, and wide, stands on a plate; the narrow top of a figure of one colour, as
-    // the chimneys of a red factory, does not make the rest of it a plate, nor does a seam across a box.
-    const auto otherAt = [&](int y) {
-        const auto [covered, same] = measureRow(y);
-        return same < MOSTLY * covered && covered >= STANDING * width;
+    // A row of the band spans the frame, and both its ends are of the band's colour.
+    const auto inBand = [&](int y) {
+        const auto [first, last] = ends(y);
+        return static_cast<float>(last - first + 1) >= ACROSS * static_cast<float>(drawing.side()) && near(first, y) &&
+               near(last, y);
     };
-    std::vector<bool> flatBelow;
-    for (int y = bottom; y > top; --y) {
-        const auto [covered, same] = measureRow(y);
-        if (covered >= FULL_WIDTH * width && same >= MOSTLY * width) {
-            flatBelow.push_back(same >= FLAT * width);
-            continue;
-        }
-        const auto height = static_cast<float>(bottom - top);
-        const auto thickness = static_cast<float>(bottom - y) / height;
-        bool otherAbove = true;
-        for (int above = y; above > std::max(top, y - static_cast<int>(height * THINNEST)); --above)
-            otherAbove = otherAbove && otherAt(above);
-        // A plate is plain in its lower half; the windows of a wall are not.
-        const bool plain =
-            std::all_of(flatBelow.begin(), flatBelow.begin() + std::ssize(flatBelow) / 2, std::identity());
-        if (!otherAbove || !plain || thickness < THINNEST || thickness > THICKEST)
+    int above = bottom;
+    while (above > top && inBand(above))
+        --above;
+    // The band's upper half is cut off by the sides of the drawing, though its bottom corners may be rounded: the
+    // rounded or slanting ends of a saucer, a foot or a plinth are no cut.
+    const int cut = std::max(1, static_cast<int>(CUT * static_cast<float>(drawing.side())));
+    for (int y = above + 1; y <= above + (bottom - above) / 2; ++y) {
+        const auto [first, last] = ends(y);
+        if (first - left > cut || right - 1 - last > cut)
             return std::nullopt;
-        // What stands on a plate leaves some of it bare; a wall that goes on up as wide is no plate.
-        for (int above = y; above > std::max(top, y - static_cast<int>(height * BARE_WITHIN)); --above) {
-            float standing = 0;
-            for (int x = left; x < right; ++x)
-                standing += static_cast<float>(drawing.Opaque(x, above));
-            if (standing < FULL_WIDTH * width)
-                return y + 1;
-        }
-        return std::nullopt;
     }
-    return std::nullopt;
+    const auto height = static_cast<float>(bottom - top);
+    const float thickness = static_cast<float>(bottom - above) / height;
+    if (thickness < THINNEST || thickness > THICKEST)
+        return std::nullopt;
+    // A plate is plain in its lower half; the windows of a wall are not.
+    for (int y = bottom; y > bottom - (bottom - above) / 2; --y) {
+        float same = 0;
+        for (int x = left; x < right; ++x)
+            same += static_cast<float>(drawing.Opaque(x, y) && near(x, y));
+        if (same < FLAT * static_cast<float>(right - left))
+            return std::nullopt;
+    }
+    float standing = 0;
+    float same = 0;
+    for (int y = top; y <= above - static_cast<int>(CONTACT * height); ++y)
+        for (int x = left; x < right; ++x)
+            if (drawing.Opaque(x, y)) {
+                ++standing;
+                same += static_cast<float>(nearBy(x, y, OWN_SAME_COLOR));
+            }
+    if (standing == 0 || same > OWN_COLOR * standing)
+        return std::nullopt;
+    return above + 1;
 }
 
 /// The first painted row of each column under which the drawing is solid for a while: a tail, a lead or a handle is
