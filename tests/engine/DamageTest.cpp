@@ -71,7 +71,7 @@ protected:
     }
 
     /// Runs a frame and draws its damage over the last frame, if it has any, then expects the frame that the renderer
-    /// keeps to be the one drawn whole.
+    /// keeps to be the one drawn whole, and that to be the one drawn with no batch cut where opaque parts cover it.
     void ExpectDamageDrawnRight(int step) {
         Step();
         Canvas& canvas = runtime().canvas();
@@ -85,15 +85,25 @@ protected:
             m_renderer.Draw(list);
         }
         const Bitmap damaged = m_renderer.ReadPixels();
+        DrawList uncut = list;
+        for (DrawList::Batch& batch : uncut.batches) {
+            m_cutBatches += batch.cutCount > 0 ? 1 : 0;
+            batch.cutCount = 0;
+        }
+        m_renderer.Invalidate();
+        m_renderer.Draw(uncut);
+        const Bitmap whole = m_renderer.ReadPixels();
         m_renderer.Invalidate();
         m_renderer.Draw(list);
         ASSERT_TRUE(damaged == m_renderer.ReadPixels()) << "after step " << step;
+        ASSERT_TRUE(whole == m_renderer.ReadPixels()) << "cut wrongly after step " << step;
     }
 
     OffscreenRenderer m_renderer{runtime().resources().folder()};
     std::shared_ptr<Material> m_grayscale;
     std::shared_ptr<Material> m_shine;
     int m_partialFrames = 0;
+    int m_cutBatches = 0;
     int m_framesInParts = 0;
     int m_framesInAllParts = 0;
 };
@@ -164,7 +174,8 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
 }
 
 /// More tiles than the comparison looks ahead over, changes in more places than the damage keeps apart, rays that turn
-/// under a popup that dims them, and textures edited in place: the graphic's own, and one that its material holds.
+/// under a popup that dims them, textures edited in place: the graphic's own, and one that its material holds; and
+/// cards of an atlas, opaque but for their rims, that slide, grow, shrink, turn and fade over a picture and the rest.
 TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     constexpr int TILES = 40;
     for (int i = 0; i < TILES; ++i) {
@@ -179,6 +190,16 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     const auto additive = runtime().resources().CreateMaterial("Additive");
     additive->SetTexture("_MainTex", held);
     Picture("Held", {300, 300}, nullptr, additive);
+    Picture("Floor", {0, 0}, Quarters(), nullptr);
+    Get("Floor").SetSize({1000, 1700});
+    Get("Floor").SetSiblingIndex(1);
+    constexpr int CARDS = 5;
+    for (int i = 0; i < CARDS; ++i) {
+        Build(fmt::format(
+            R"({{"name": "Card{}", "position": [{}, {}], "size": [{}, 260], "Image": {{"sprite": "CardBlue"}},
+                               "children": [{{"name": "OnCard{}", "size": 90, "Image": {{"color": "#e0e040"}}}}]}})",
+            i, -300 + i * 150, 600 - i * 280, 300 + i * 60, i));
+    }
     SceneObject& popup = Build(R"({"name": "Popup", "anchor": "stretch", "Image": {"color": "#000000a0"},
                                    "children": [{"name": "Panel", "size": [600, 500], "Image": {"color": "#3050c0"}}]})");
     const auto& edited = Get<RawImage>("Edited").texture();
@@ -208,6 +229,12 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
             }
             if (step % 5 == 0)
                 Get(fmt::format("Tile{}", TILES - 1 - step % TILES)).SetSiblingIndex(0);
+            SceneObject& card = Get(fmt::format("Card{}", step % CARDS));
+            card.SetAnchoredPosition(card.anchoredPosition() + Vec2(uniform(-90, 90), uniform(-90, 90)));
+            card.SetSize(glm::clamp(card.size() + Vec2(uniform(-60, 60), uniform(-40, 40)), Vec2(60), Vec2(900)));
+            card.SetRotation(step % 11 == 5 ? 3.0f : 0.0f);
+            card.Require<Image>().SetAlpha(step % 13 == 6 ? 0.8f : 1.0f);
+            card.SetSiblingIndex(card.siblingIndex() + (step % 4 == 1 ? 1 : 0));
         }
         ExpectDamageDrawnRight(step);
         if (HasFatalFailure())
@@ -215,6 +242,7 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     }
     EXPECT_GT(m_partialFrames, 40);
     EXPECT_GT(m_framesInAllParts, 10);
+    EXPECT_GT(m_cutBatches, 60);
 }
 
 /// Rays that turn slowly over a part of the window, once there has been no input for a while: frames come seldom, but

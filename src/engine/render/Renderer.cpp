@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -161,10 +162,21 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
     SetBlend(material.blend());
     const Vec2i min = glm::max(ToPixel(list, batch.clip.min), region.min);
     const Vec2i max = glm::min(ToPixel(list, batch.clip.max), region.max);
-    const Vec2i size = glm::max(max - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    const auto draw = [&](Vec2i from, Vec2i to) {
+        const Vec2i size = glm::max(to - from, 0);
+        if (size.x == 0 || size.y == 0)
+            return;
+        glScissor(from.x, from.y, size.x, size.y);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    };
+    if (batch.cutCount == 0)
+        return draw(min, max);
+    // Cuts that meet share their edge, so that no pixel is blended twice.
+    for (const Rect& cut : std::span(list.cuts).subspan(batch.firstCut, batch.cutCount)) {
+        if (!cut.empty())
+            draw(glm::max(ToPixel(list, cut.min), min), glm::min(ToPixel(list, cut.max), max));
+    }
 }
 
 const Shader& Renderer::GetShader(std::string_view name, bool textured) {
