@@ -338,3 +338,36 @@ TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) 
     EXPECT_FALSE(damagesStill(runtime().resources().CreateMaterial("Glow")));
     EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
 }
+
+/// A part that grows over others takes them in, so that its pixels are drawn once and the share of the window that a
+/// frame draws is not counted twice, as when a whole list scrolls.
+TEST(DamageParts, NeverOverlapAndHoldAllThatWasAdded) {
+    DrawList::Damage row;
+    for (const float x : {0.0f, 100.0f, 200.0f})
+        row.Add(Rect::FromSize({x, 0}, {10, 10}));
+    row.Add({{0, 0}, {205, 5}});
+    ASSERT_EQ(row.parts().size(), 1u);
+    EXPECT_EQ(row.parts().front(), Rect({0, 0}, {210, 10}));
+
+    std::mt19937 random(3);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    DrawList::Damage damage;
+    std::vector<Rect> added;
+    for (int i = 0; i < 300; ++i) {
+        added.push_back(Rect::FromSize({uniform(0, 1000), uniform(0, 1800)}, {uniform(1, 200), uniform(1, 120)}));
+        damage.Add(added.back());
+        const auto parts = damage.parts();
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                ASSERT_FALSE(parts[a].Overlaps(parts[b])) << "after " << i;
+        }
+        for (const Rect& rect : added) {
+            ASSERT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Union(rect) == part; }))
+                << "after " << i;
+        }
+        if (i % 40 == 39) {
+            damage.Clear();
+            added.clear();
+        }
+    }
+}

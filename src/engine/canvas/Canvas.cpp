@@ -19,8 +19,9 @@ namespace {
 
 /// Less than half a step of an 8-bit channel.
 constexpr float INVISIBLE_ALPHA = 0.5f / 255;
-/// Damage beyond this share of the view is drawn as a whole frame, which is as quick and simpler.
-constexpr float MOST_OF_THE_VIEW = 0.6f;
+/// Damage beyond this share of the view is drawn as a whole frame, which is as quick and simpler. Below it, a software
+/// renderer saves what it leaves alone: a list that scrolls beneath a header of a fifth of the window.
+constexpr float MOST_OF_THE_VIEW = 0.9f;
 
 /// Shared by all canvases, so that a renderer never takes one canvas's list for another's.
 std::atomic<std::uint64_t> lastSerial{0};
