@@ -339,6 +339,32 @@ TEST_F(Damage, ASpriteIsDamagedByTheOtherInItsBatchOnlyUnderAnEffectPlacedInIt) 
     EXPECT_TRUE(damagesStill(runtime().resources().CreateMaterial("Shine")));
 }
 
+/// Only the sprites shown small are drawn from the halved copies, so that one which stays is not drawn again when
+/// another of its batch shrinks far.
+TEST_F(Damage, ASpriteStaysWhenAnotherOfItsBatchIsShownSmall) {
+    Bitmap stripes(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            stripes.at(x, y) = x % 2 == 0 ? WHITE : Color32{20, 40, 200};
+    }
+    const auto atlas = std::make_shared<Texture>(std::move(stripes));
+    atlas->SetContent(Texture::Content::SPRITES);
+    Picture("Shrinking", {-300, 700}, atlas, nullptr);
+    Picture("Still", {300, 700}, atlas, nullptr);
+    Get("Still").SetSize({500, 500});
+    ExpectDamageDrawnRight(0);
+    for (int step = 1; step < 4; ++step) {
+        Get("Shrinking").SetSize(Vec2(180.0f / static_cast<float>(step * 3)));
+        ExpectDamageDrawnRight(step);
+        ASSERT_FALSE(HasFatalFailure());
+        const Rect still = Get("Still").worldRect();
+        EXPECT_FALSE(std::ranges::any_of(runtime().canvas().drawList().damage.parts(), [&](const Rect& part) {
+            return part.Overlaps(still);
+        })) << step;
+    }
+    EXPECT_TRUE(runtime().canvas().drawList().batches.back().shownSmall);
+}
+
 /// A part that grows over others takes them in, so that its pixels are drawn once and the share of the window that a
 /// frame draws is not counted twice, as when a whole list scrolls.
 TEST(DamageParts, NeverOverlapAndHoldAllThatWasAdded) {

@@ -105,9 +105,15 @@ void Renderer::Draw(const DrawList& list) {
 void Renderer::DrawRegion(const DrawList& list, const Area& region, const Rect* bounds) {
     glScissor(region.min.x, region.min.y, region.max.x - region.min.x, region.max.y - region.min.y);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const DrawList::Batch& batch : list.batches) {
+    // The items of each batch follow each other, as the batches do.
+    std::size_t end = 0;
+    for (std::uint32_t index = 0; index < list.batches.size(); ++index) {
+        const std::size_t first = end;
+        while (end < list.items.size() && list.items[end].batch == index)
+            ++end;
+        const DrawList::Batch& batch = list.batches[index];
         if (batch.indexCount > 0 && (!bounds || batch.bounds.Overlaps(*bounds)))
-            DrawBatch(list, batch, region);
+            DrawBatch(list, batch, std::span(list.items).subspan(first, end - first), region);
     }
     m_drawn[m_drawnCount++] = region;
 }
@@ -145,7 +151,8 @@ Bitmap Renderer::ReadPixels() const {
     return bitmap;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Item> items,
+                         const Area& region) {
     const Material& material = batch.material ? *batch.material : *m_defaultMaterial;
     const Texture* texture = MainTexture(batch);
     const Shader& shader = GetShader(material.shader(), texture != nullptr);
@@ -156,26 +163,43 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
         SetRect(frame, isPicture ? Rect() : batch.bounds);
     }
     ApplyParameters(shader, material);
-    if (texture)
-        m_uploader.Bind(*texture, 0, batch.shownSmall);
-
     SetBlend(material.blend());
     const Vec2i min = glm::max(ToPixel(list, batch.clip.min), region.min);
     const Vec2i max = glm::min(ToPixel(list, batch.clip.max), region.max);
-    const auto draw = [&](Vec2i from, Vec2i to) {
+    const auto drawIn = [&](Vec2i from, Vec2i to, std::uint32_t firstIndex, std::uint32_t indexCount) {
         const Vec2i size = glm::max(to - from, 0);
         if (size.x == 0 || size.y == 0)
             return;
         glScissor(from.x, from.y, size.x, size.y);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
     };
-    if (batch.cutCount == 0)
-        return draw(min, max);
-    // Cuts that meet share their edge, so that no pixel is blended twice.
-    for (const Rect& cut : std::span(list.cuts).subspan(batch.firstCut, batch.cutCount)) {
-        if (!cut.empty())
-            draw(glm::max(ToPixel(list, cut.min), min), glm::min(ToPixel(list, cut.max), max));
+    const auto draw = [&](std::uint32_t firstIndex, std::uint32_t indexCount) {
+        if (batch.cutCount == 0)
+            return drawIn(min, max, firstIndex, indexCount);
+        // Cuts that meet share their edge, so that no pixel is blended twice.
+        for (const Rect& cut : std::span(list.cuts).subspan(batch.firstCut, batch.cutCount)) {
+            if (!cut.empty())
+                drawIn(glm::max(ToPixel(list, cut.min), min), glm::min(ToPixel(list, cut.max), max), firstIndex,
+                       indexCount);
+        }
+    };
+    if (!texture)
+        return draw(batch.firstIndex, batch.indexCount);
+    if (!batch.shownSmall) {
+        m_uploader.Bind(*texture, 0, false);
+        return draw(batch.firstIndex, batch.indexCount);
+    }
+    // Only the items shown small sample the halved copies, which take a software renderer longer; the others would
+    // take the full copy from them anyway.
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && items[end].shownSmall == items[first].shownSmall)
+            ++end;
+        m_uploader.Bind(*texture, 0, items[first].shownSmall);
+        const DrawList::Item& last = items[end - 1];
+        draw(items[first].firstIndex, last.firstIndex + last.indexCount - items[first].firstIndex);
+        first = end;
     }
 }
 

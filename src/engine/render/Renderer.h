@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 
 #include <array>
+#include <span>
 
 namespace engine {
 
@@ -44,7 +45,8 @@ private:
     void Resize(Vec2i size);
     /// Clears the region and draws there the batches that lie within the bounds, or all without them.
     void DrawRegion(const DrawList& list, const Area& region, const Rect* bounds);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Item> items,
+                   const Area& region);
     const Shader& GetShader(std::string_view name, bool textured);
     void ApplyParameters(const Shader& shader, const Material& material);
 
