@@ -52,6 +52,25 @@ TEST(AtlasTest, NoSpriteIsMixedWithAnotherDownToTheSecondMipLevel) {
     EXPECT_THROW(PackAtlas({{"Wide", Bitmap(4096, 1)}}), std::runtime_error);
 }
 
+/// A card with rounded corners, a soft rim and a hole: the atlas tells the largest part that hides what lies beneath.
+TEST(AtlasTest, ASpriteTellsItsLargestOpaqueRectangle) {
+    Bitmap card(40, 30, {200, 100, 50, 255});
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool corner = (x < 6 || x >= 34) && (y < 6 || y >= 24);
+            const bool rim = y == 0 || y == 29;
+            if (corner || rim)
+                card.at(x, y).a = corner ? 0 : 254;
+        }
+    }
+    // A hole in the lower band leaves the upper one larger.
+    card.at(20, 20).a = 100;
+    const Atlas atlas = PackAtlas({{"Card", card}, {"Clear", Bitmap(8, 8, {0, 0, 0, 0})}});
+    EXPECT_EQ(atlas.description["sprites"]["Card"]["opaque"].get<Area>(), (Area{0, 6, 40, 14}));
+    EXPECT_FALSE(atlas.description["sprites"]["Clear"].contains("opaque"));
+    EXPECT_EQ(LargestOpaqueRect(Bitmap(3, 5, WHITE)), std::pair(Vec2i(0, 0), Vec2i(3, 5)));
+}
+
 TEST_F(ArtTest, EachVariantKeepsItsSizeBorderAndColourUpToItsClearEdge) {
     WriteSvg("TestAtlas/Dot.svg", R"(viewBox="0 0 10 8" data-scale="2" data-slice="1 2 3 4")",
              R"(<rect x="2" width="8" height="8" fill="{color}" opacity="0.2"/>)");

@@ -71,7 +71,7 @@ protected:
     }
 
     /// Runs a frame and draws its damage over the last frame, if it has any, then expects the frame that the renderer
-    /// keeps to be the one drawn whole.
+    /// keeps to be the one drawn whole, and that to be the one drawn with no batch cut where opaque parts cover it.
     void ExpectDamageDrawnRight(int step) {
         Step();
         Canvas& canvas = runtime().canvas();
@@ -86,15 +86,25 @@ protected:
             m_renderer.Draw(list);
         }
         const Bitmap damaged = m_renderer.ReadPixels();
+        DrawList uncut = list;
+        for (DrawList::Batch& batch : uncut.batches) {
+            m_cutBatches += batch.cutCount > 0 ? 1 : 0;
+            batch.cutCount = 0;
+        }
+        m_renderer.Invalidate();
+        m_renderer.Draw(uncut);
+        const Bitmap whole = m_renderer.ReadPixels();
         m_renderer.Invalidate();
         m_renderer.Draw(list);
         ASSERT_TRUE(damaged == m_renderer.ReadPixels()) << "after step " << step;
+        ASSERT_TRUE(whole == m_renderer.ReadPixels()) << "cut wrongly after step " << step;
     }
 
     OffscreenRenderer m_renderer{runtime().resources().folder()};
     std::shared_ptr<Material> m_grayscale;
     std::shared_ptr<Material> m_shine;
     int m_partialFrames = 0;
+    int m_cutBatches = 0;
     int m_framesInParts = 0;
     int m_framesInAllParts = 0;
     int m_sweptFrames = 0;
@@ -167,8 +177,9 @@ TEST_F(Damage, DrawingOnlyWhatChangedGivesTheWholeFrame) {
 
 /// More tiles than the comparison looks ahead over, changes in more places than the damage keeps apart, rays that turn
 /// under a popup that dims them, a fan of rays that turns over tiles that move beneath it and above it, so that only
-/// what its edges sweep is drawn again from the layers kept, and textures edited in place: the graphic's own, and one
-/// that its material holds.
+/// what its edges sweep is drawn again from the layers kept, textures edited in place (the graphic's own, and one
+/// that its material holds), and cards of an atlas, opaque but for their rims, that slide, grow, shrink, turn and
+/// fade over a picture and the rest.
 TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     constexpr int TILES = 40;
     for (int i = 0; i < TILES; ++i) {
@@ -188,6 +199,16 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     const auto additive = runtime().resources().CreateMaterial("Additive");
     additive->SetTexture("_MainTex", held);
     Picture("Held", {300, 300}, nullptr, additive);
+    Picture("Floor", {0, 0}, Quarters(), nullptr);
+    Get("Floor").SetSize({1000, 1700});
+    Get("Floor").SetSiblingIndex(1);
+    constexpr int CARDS = 5;
+    for (int i = 0; i < CARDS; ++i) {
+        Build(fmt::format(
+            R"({{"name": "Card{}", "position": [{}, {}], "size": [{}, 260], "Image": {{"sprite": "CardBlue"}},
+                               "children": [{{"name": "OnCard{}", "size": 90, "Image": {{"color": "#e0e040"}}}}]}})",
+            i, -300 + i * 150, 600 - i * 280, 300 + i * 60, i));
+    }
     SceneObject& popup = Build(R"({"name": "Popup", "anchor": "stretch", "Image": {"color": "#000000a0"},
                                    "children": [{"name": "Panel", "size": [600, 500], "Image": {"color": "#3050c0"}}]})");
     const auto& edited = Get<RawImage>("Edited").texture();
@@ -221,6 +242,12 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
             }
             if (step % 5 == 0)
                 Get(fmt::format("Tile{}", TILES - 1 - step % TILES)).SetSiblingIndex(0);
+            SceneObject& card = Get(fmt::format("Card{}", step % CARDS));
+            card.SetAnchoredPosition(card.anchoredPosition() + Vec2(uniform(-90, 90), uniform(-90, 90)));
+            card.SetSize(glm::clamp(card.size() + Vec2(uniform(-60, 60), uniform(-40, 40)), Vec2(60), Vec2(900)));
+            card.SetRotation(step % 11 == 5 ? 3.0f : 0.0f);
+            card.Require<Image>().SetAlpha(step % 13 == 6 ? 0.8f : 1.0f);
+            card.SetSiblingIndex(card.siblingIndex() + (step % 4 == 1 ? 1 : 0));
         }
         ExpectDamageDrawnRight(step);
         if (HasFatalFailure())
@@ -229,6 +256,7 @@ TEST_F(Damage, ManyChangesPopupsAndEditedTexturesAreDrawnRight) {
     EXPECT_GT(m_partialFrames, 40);
     EXPECT_GT(m_framesInAllParts, 10);
     EXPECT_GE(m_sweptFrames, 8);
+    EXPECT_GT(m_cutBatches, 60);
 }
 
 /// A fan of rays over most of the window that turns, and nothing else: the frame draws again only what the edges of
@@ -403,5 +431,64 @@ TEST_F(Damage, GlyphsNewToTheAtlasDamageOnlyTheLabelThatNeedsThem) {
         // Nothing else changes in the frame after either.
         Step();
         EXPECT_TRUE(!canvas.UpdateDrawList() || canvas.drawList().damage.empty()) << text;
+    }
+}
+
+/// Only the sprites shown small are drawn from the halved copies, so that one which stays is not drawn again when
+/// another of its batch shrinks far.
+TEST_F(Damage, ASpriteStaysWhenAnotherOfItsBatchIsShownSmall) {
+    Bitmap stripes(256, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            stripes.at(x, y) = x % 2 == 0 ? WHITE : Color32{20, 40, 200};
+    }
+    const auto atlas = std::make_shared<Texture>(std::move(stripes));
+    atlas->SetContent(Texture::Content::SPRITES);
+    Picture("Shrinking", {-300, 700}, atlas, nullptr);
+    Picture("Still", {300, 700}, atlas, nullptr);
+    Get("Still").SetSize({500, 500});
+    ExpectDamageDrawnRight(0);
+    for (int step = 1; step < 4; ++step) {
+        Get("Shrinking").SetSize(Vec2(180.0f / static_cast<float>(step * 3)));
+        ExpectDamageDrawnRight(step);
+        ASSERT_FALSE(HasFatalFailure());
+        const Rect still = Get("Still").worldRect();
+        EXPECT_FALSE(std::ranges::any_of(runtime().canvas().drawList().damage.parts(), [&](const Rect& part) {
+            return part.Overlaps(still);
+        })) << step;
+    }
+    EXPECT_TRUE(runtime().canvas().drawList().batches.back().shownSmall);
+}
+
+/// A part that grows over others takes them in, so that its pixels are drawn once and the share of the window that a
+/// frame draws is not counted twice, as when a whole list scrolls.
+TEST(DamageParts, NeverOverlapAndHoldAllThatWasAdded) {
+    DrawList::Damage row;
+    for (const float x : {0.0f, 100.0f, 200.0f})
+        row.Add(Rect::FromSize({x, 0}, {10, 10}));
+    row.Add({{0, 0}, {205, 5}});
+    ASSERT_EQ(row.parts().size(), 1u);
+    EXPECT_EQ(row.parts().front(), Rect({0, 0}, {210, 10}));
+
+    std::mt19937 random(3);
+    const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    DrawList::Damage damage;
+    std::vector<Rect> added;
+    for (int i = 0; i < 300; ++i) {
+        added.push_back(Rect::FromSize({uniform(0, 1000), uniform(0, 1800)}, {uniform(1, 200), uniform(1, 120)}));
+        damage.Add(added.back());
+        const auto parts = damage.parts();
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b)
+                ASSERT_FALSE(parts[a].Overlaps(parts[b])) << "after " << i;
+        }
+        for (const Rect& rect : added) {
+            ASSERT_TRUE(std::ranges::any_of(parts, [&](const Rect& part) { return part.Union(rect) == part; }))
+                << "after " << i;
+        }
+        if (i % 40 == 39) {
+            damage.Clear();
+            added.clear();
+        }
     }
 }

@@ -46,8 +46,10 @@ SceneObject& Workbench::Build(const Json& description, SceneObject* parent) {
 }
 
 bool Workbench::RunFrame() {
+    // The driver's step brings the draw list up to date, as a window would.
+    const std::uint64_t serial = runtime().canvas().drawList().serial;
     m_driver.Step();
-    return runtime().canvas().UpdateDrawList();
+    return runtime().canvas().drawList().serial != serial;
 }
 
 std::function<bool()> Sweeping(Workbench& bench, ScrollView& list) {

@@ -19,11 +19,20 @@ namespace {
 
 /// Less than half a step of an 8-bit channel.
 constexpr float INVISIBLE_ALPHA = 0.5f / 255;
-/// Damage beyond this share of the view is drawn as a whole frame, which is as quick and simpler.
-constexpr float MOST_OF_THE_VIEW = 0.6f;
+/// Damage beyond this share of the view is drawn as a whole frame, which is as quick and simpler. Below it, a software
+/// renderer saves what it leaves alone: a list that scrolls beneath a header of a fifth of the window.
+constexpr float MOST_OF_THE_VIEW = 0.9f;
 
 /// Shared by all canvases, so that a renderer never takes one canvas's list for another's.
 std::atomic<std::uint64_t> lastSerial{0};
+
+/// A batch over less of the view than this, or with less of it beneath opaque parts drawn later, is drawn as it is.
+constexpr float LEAST_SHARE_TO_CUT = 0.05f;
+constexpr float LEAST_COVERED_SHARE = 0.1f;
+/// An opaque part smaller than this share of the view would only cut a batch into more pieces.
+constexpr float LEAST_COVER_SHARE = 0.01f;
+/// Into how many rectangles a batch may be cut at most.
+constexpr std::size_t MOST_CUTS = 32;
 
 /// A backdrop over the whole window at least this opaque covers what lies beneath it.
 constexpr float COVERING_ALPHA = 0.5f;
@@ -108,6 +117,75 @@ bool IsOpaqueRectangle(const DrawList& list, const DrawList::Item& item) {
     return shared == 2 && sharedCorners == 3 && rect.width() > 0 && rect.height() > 0;
 }
 
+/// What the item paints over whatever lies beneath it.
+Rect OpaquePart(const DrawList& list, const DrawList::Item& item) {
+    return IsOpaqueRectangle(list, item) ? item.bounds : item.opaque;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width() * rect.height();
+}
+
+/// Appends the parts of the area that none of the covers takes in, as few rectangles as bands between their edges
+/// give, or gives false, having appended nothing, once there would be more than `most`.
+bool AddUncovered(const Rect& area, std::span<const Rect> covers, std::size_t most, std::vector<float>& edges,
+                  std::vector<Rect>& out) {
+    const std::size_t start = out.size();
+    edges.clear();
+    edges.insert(edges.end(), {area.min.y, area.max.y});
+    for (const Rect& cover : covers) {
+        edges.insert(edges.end(), {std::clamp(cover.min.y, area.min.y, area.max.y),
+                                   std::clamp(cover.max.y, area.min.y, area.max.y)});
+    }
+    std::ranges::sort(edges);
+    // The band's open stretches, which carry on the rectangles of the band below when they stay the same.
+    std::size_t below = start;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const float bottom = edges[edge];
+        const float top = edges[edge + 1];
+        if (top <= bottom)
+            continue;
+        const std::size_t band = out.size();
+        float x = area.min.x;
+        const auto open = [&](float until) {
+            if (until > x)
+                out.push_back({{x, bottom}, {until, top}});
+        };
+        // The covers that span the band, from left to right, close stretches of it.
+        for (;;) {
+            const Rect* next = nullptr;
+            for (const Rect& cover : covers) {
+                if (cover.min.y <= bottom && cover.max.y >= top && cover.max.x > x &&
+                    (!next || cover.min.x < next->min.x))
+                    next = &cover;
+            }
+            if (!next)
+                break;
+            open(next->min.x);
+            x = std::max(x, next->max.x);
+        }
+        open(area.max.x);
+        const bool same =
+            out.size() - band == band - below &&
+            std::equal(out.begin() + static_cast<std::ptrdiff_t>(band), out.end(),
+                       out.begin() + static_cast<std::ptrdiff_t>(below), [](const Rect& a, const Rect& b) {
+                           return a.min.x == b.min.x && a.max.x == b.max.x && a.min.y == b.max.y;
+                       });
+        if (same && band > below) {
+            for (std::size_t i = 0; i < band - below; ++i)
+                out[below + i].max.y = top;
+            out.resize(band);
+        } else {
+            below = band;
+        }
+        if (out.size() - start > most) {
+            out.resize(start);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Covers(const SceneObject& object, Vec2 point) {
     const Vec2 local = object.ToLocal(point);
     if (std::abs(object.localToWorld().determinant()) < 1e-6f ||
@@ -170,6 +248,7 @@ bool Canvas::UpdateDrawList() {
     m_scene.SetDrawing(false);
     FindCovered(cover);
     LeaveOutHidden(list);
+    CutBatches(list);
 
     const bool comparable = previous.serial != 0 && previous.view == list.view && previous.pixelSize == list.pixelSize;
     // Then every item counts as new.
@@ -219,7 +298,7 @@ std::optional<Rect> Canvas::VisibleRect(const SceneObject& object) const {
 
 void Canvas::LeaveOutHidden(DrawList& list) {
     // The largest opaque rectangles drawn after the item at hand.
-    constexpr std::size_t MAX_COVERS = 4;
+    constexpr std::size_t MAX_COVERS = 8;
     std::array<Rect, MAX_COVERS> covers{};
     std::size_t coverCount = 0;
     m_hidden.assign(list.items.size(), false);
@@ -233,16 +312,16 @@ void Canvas::LeaveOutHidden(DrawList& list) {
             m_hidden[i] = anyHidden = true;
             continue;
         }
-        if (!IsOpaqueRectangle(list, item))
+        const Rect opaque = OpaquePart(list, item);
+        if (opaque.empty())
             continue;
-        const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
         if (coverCount < MAX_COVERS) {
-            covers[coverCount++] = item.bounds;
+            covers[coverCount++] = opaque;
         } else {
             Rect& smallest = *std::min_element(covers.begin(), covers.end(),
-                                               [&](const Rect& a, const Rect& b) { return area(a) < area(b); });
-            if (area(item.bounds) > area(smallest))
-                smallest = item.bounds;
+                                               [&](const Rect& a, const Rect& b) { return AreaOf(a) < AreaOf(b); });
+            if (AreaOf(opaque) > AreaOf(smallest))
+                smallest = opaque;
         }
     }
     if (!anyHidden)
@@ -269,6 +348,51 @@ void Canvas::LeaveOutHidden(DrawList& list) {
     }
     indices.resize(written);
     list.items.resize(kept);
+}
+
+void Canvas::CutBatches(DrawList& list) {
+    list.cuts.clear();
+    m_covers.clear();
+    // Each opaque part loses a pixel all round, so that what it paints there is beyond doubt even once the cuts are
+    // rounded to whole pixels.
+    const float pixel = 1 / m_pixelsPerUnit;
+    const float view = AreaOf(list.view);
+    std::size_t end = list.items.size();
+    for (std::size_t index = list.batches.size(); index-- > 0;) {
+        DrawList::Batch& batch = list.batches[index];
+        batch.firstCut = 0;
+        batch.cutCount = 0;
+        std::size_t first = end;
+        while (first > 0 && list.items[first - 1].batch == index)
+            --first;
+        // With a margin for what the cuts lose as they are rounded to whole pixels.
+        const Rect area = batch.bounds.Intersection(batch.clip).Intersection(list.view).Expanded(pixel);
+        if (batch.indexCount > 0 && AreaOf(area) >= LEAST_SHARE_TO_CUT * view) {
+            m_overlapping.clear();
+            float covered = 0;
+            for (const Rect& cover : m_covers) {
+                if (const Rect part = cover.Intersection(area); !part.empty()) {
+                    m_overlapping.push_back(part);
+                    covered += AreaOf(part);
+                }
+            }
+            const auto firstCut = static_cast<std::uint32_t>(list.cuts.size());
+            if (covered >= LEAST_COVERED_SHARE * AreaOf(area) &&
+                AddUncovered(area, m_overlapping, MOST_CUTS, m_edges, list.cuts)) {
+                // Covered whole, though by no one part: an empty cut draws nothing.
+                if (list.cuts.size() == firstCut)
+                    list.cuts.emplace_back();
+                batch.firstCut = firstCut;
+                batch.cutCount = static_cast<std::uint32_t>(list.cuts.size()) - firstCut;
+            }
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            const Rect opaque = OpaquePart(list, list.items[i]).Expanded(-pixel);
+            if (!opaque.empty() && AreaOf(opaque) >= LEAST_COVER_SHARE * view)
+                m_covers.push_back(opaque);
+        }
+        end = first;
+    }
 }
 
 void Canvas::FindCovered(const SceneObject* cover) {

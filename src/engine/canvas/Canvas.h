@@ -48,6 +48,9 @@ private:
     /// Leaves out of the list every item that lies wholly behind a plain opaque rectangle drawn after it, such as
     /// what a panel hides.
     void LeaveOutHidden(DrawList& list);
+    /// Tells each large batch of the list where it lies beneath none of the opaque parts drawn after it, so that it is
+    /// drawn only there. What is left out would be painted over.
+    void CutBatches(DrawList& list);
 
     Scene& m_scene;
     Vec2 m_referenceSize;
@@ -60,6 +63,9 @@ private:
     std::vector<Ref<SceneObject>> m_covered;
     /// Kept from frame to frame, so that finding what is hidden allocates nothing.
     std::vector<bool> m_hidden;
+    std::vector<Rect> m_covers;
+    std::vector<Rect> m_overlapping;
+    std::vector<float> m_edges;
 };
 
 } // namespace engine

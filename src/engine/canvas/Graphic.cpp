@@ -45,9 +45,10 @@ void MeshGraphic::Draw(Painter& painter) {
         m_mesh.Clear();
         BuildMesh(m_mesh);
         m_bounds = m_mesh.Bounds();
+        m_opaque = m_mesh.indices.empty() ? Rect() : OpaqueArea();
     }
     if (painter.IsVisible(m_bounds))
-        painter.Draw(m_mesh, color(), m_texture, material());
+        painter.Draw(m_mesh, color(), m_texture, material(), m_opaque);
 }
 
 void MeshGraphic::InvalidateMesh() {

@@ -46,6 +46,8 @@ public:
 protected:
     /// Fills an empty mesh, in the object's own space. The graphic's colour is applied when it is drawn.
     virtual void BuildMesh(Mesh& mesh) const = 0;
+    /// The part of the mesh, in the object's own space, where its texture is fully opaque, or none.
+    virtual Rect OpaqueArea() const { return {}; }
     void InvalidateMesh();
     void OnRectChanged() override { InvalidateMesh(); }
 
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<Texture> m_texture;
     Mesh m_mesh;
     Rect m_bounds;
+    Rect m_opaque;
     bool m_meshStale = true;
 };
 

@@ -3,7 +3,9 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -23,9 +25,14 @@ public:
 protected:
     void Configure(Properties& properties) override;
     void BuildMesh(Mesh& mesh) const override;
+    Rect OpaqueArea() const override;
 
 private:
     void BuildSlices(Mesh& mesh) const;
+    /// Where an unsliced sprite is drawn.
+    Rect Placed() const;
+    /// Where a nine-sliced sprite is cut along each axis, and where its texture is.
+    std::pair<std::array<Vec2, 4>, std::array<Vec2, 4>> Cuts() const;
 
     const Sprite* m_sprite = nullptr;
     float m_borderScale = 1;

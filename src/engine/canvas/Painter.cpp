@@ -27,10 +27,23 @@ bool DrawAlike(const Material* a, const Material* b) {
     return a == b || (a && b && a->DrawsLike(*b));
 }
 
+/// Whether the material draws the graphic's own texture, where the mesh places it, in its colours as they are.
+bool DrawsStraight(const Material* material) {
+    if (!material)
+        return true;
+    const auto unscaled = [&](std::string_view name) {
+        return !material->HasParameter(name) || material->GetFloat(name) == 1;
+    };
+    const auto own = material->textures().find(Material::MAIN_TEXTURE);
+    return material->shader() == "Default" && material->blend() != Material::Blend::ADDITIVE &&
+           unscaled("_MainTexScaleX") && unscaled("_MainTexScaleY") &&
+           (own == material->textures().end() || !own->second);
+}
+
 } // namespace
 
 void Painter::Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>& texture,
-                   const std::shared_ptr<Material>& material) {
+                   const std::shared_ptr<Material>& material, const Rect& opaque) {
     const Color32 color = tint.WithAlpha(tint.a * m_state.alpha).ToColor32();
     if (color.a == 0 || mesh.indices.empty())
         return;
@@ -56,6 +69,10 @@ void Painter::Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>&
     DrawList::Batch& batch = m_list.batches[item.batch];
     batch.bounds = batch.indexCount == item.indexCount ? bounds : batch.bounds.Union(bounds);
     item.bounds = bounds.Intersection(m_state.clip);
+    const Affine& transform = m_state.localToWorld;
+    if (!opaque.empty() && color.a == 255 && transform.xAxis.y == 0 && transform.yAxis.x == 0 &&
+        DrawsStraight(material.get()))
+        item.opaque = transform.Apply(opaque).Intersection(item.bounds);
     m_list.items.push_back(item);
 }
 

@@ -29,9 +29,11 @@ public:
 
     /// Whether anything within these local bounds can show.
     bool IsVisible(const Rect& bounds) const { return m_state.localToWorld.Apply(bounds).Overlaps(m_state.clip); }
-    /// Vertex colours are multiplied by `tint`, and their alpha by that of the groups above.
+    /// Vertex colours are multiplied by `tint`, and their alpha by that of the groups above. `opaque` is the part of
+    /// the mesh, in local space, where the texture and the vertices are fully opaque: what it hides, if it is drawn
+    /// opaque and straight.
     void Draw(const Mesh& mesh, Color tint, const std::shared_ptr<Texture>& texture,
-              const std::shared_ptr<Material>& material = {});
+              const std::shared_ptr<Material>& material = {}, const Rect& opaque = {});
 
 private:
     DrawList::Batch& BatchFor(const std::shared_ptr<Texture>& texture, const std::shared_ptr<Material>& material);

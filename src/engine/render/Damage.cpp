@@ -190,20 +190,11 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
         after.sweptBounds = after.sweptBounds.Intersection(after.view);
     }
 
-    // A batch is shown small as a whole, so an item that stayed may still be drawn otherwise.
+    // Each item is drawn from the halved copies or not by itself, so one that stayed is drawn as it was.
     for (DrawList::Batch& batch : after.batches)
         batch.shownSmall = false;
     for (const DrawList::Item& item : after.items)
         after.batches[item.batch].shownSmall |= item.shownSmall;
-    for (const DrawList::Item& item : after.items) {
-        if (item.earlier == DrawList::Item::NONE)
-            continue;
-        const DrawList::Item& earlier = old[item.earlier];
-        if (before.batches[earlier.batch].shownSmall != after.batches[item.batch].shownSmall) {
-            add(earlier.bounds);
-            add(item.bounds);
-        }
-    }
     return damage;
 }
 

@@ -41,19 +41,31 @@ float AreaOf(const Rect& rect) {
 void DrawList::Damage::Add(const Rect& rect) {
     if (rect.empty())
         return;
-    for (Rect& part : std::span(m_parts).first(m_count)) {
-        if (part.Overlaps(rect)) {
-            part = part.Union(rect);
-            return;
-        }
-    }
-    if (m_count < MAX_PARTS) {
+    const auto parts = std::span(m_parts).first(m_count);
+    auto joined = std::ranges::find_if(parts, [&](const Rect& part) { return part.Overlaps(rect); });
+    if (joined == parts.end() && m_count < MAX_PARTS) {
         m_parts[m_count++] = rect;
         return;
     }
-    const auto growth = [&](const Rect& part) { return AreaOf(part.Union(rect)) - AreaOf(part); };
-    Rect& closest = *std::ranges::min_element(m_parts, {}, growth);
-    closest = closest.Union(rect);
+    if (joined == parts.end()) {
+        const auto growth = [&](const Rect& part) { return AreaOf(part.Union(rect)) - AreaOf(part); };
+        joined = std::ranges::min_element(parts, {}, growth);
+    }
+    *joined = joined->Union(rect);
+    // A part that has grown over others takes them in, so that no pixel is drawn twice.
+    for (std::size_t i = 0; i < m_count;) {
+        Rect& other = m_parts[i];
+        if (&other != &*joined && other.Overlaps(*joined)) {
+            *joined = joined->Union(other);
+            other = m_parts[--m_count];
+            // The part that took the other's place may be the one that grew.
+            if (&*joined == &m_parts[m_count])
+                joined = parts.begin() + static_cast<std::ptrdiff_t>(i);
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
 }
 
 float DrawList::Damage::Area() const {

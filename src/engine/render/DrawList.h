@@ -53,6 +53,10 @@ struct DrawList {
         bool shownSmall = false;
         /// The value of the float that moves the material's effect (`Material::sweeps`) when the run was drawn.
         float sweep = 0;
+        /// Where a run that lies largely beneath opaque ones drawn after it need be drawn at all: `cutCount` of the
+        /// list's `cuts`, from `firstCut` on. None means everywhere.
+        std::uint32_t firstCut = 0;
+        std::uint32_t cutCount = 0;
 
         bool operator==(const Batch&) const = default;
     };
@@ -68,6 +72,8 @@ struct DrawList {
         std::uint32_t indexCount = 0;
         /// Around its triangles, as far as the clip shows them.
         Rect bounds;
+        /// The part of its bounds that it paints over with no trace of what lies beneath; often empty.
+        Rect opaque;
         /// Whether it has edges along which the texture is shrunk much.
         bool shownSmall = false;
         /// Of the same item in the list that this one was compared with, where it drew alike; else `NONE`.
@@ -103,6 +109,8 @@ struct DrawList {
     std::vector<Batch> batches;
     std::vector<Item> items;
     Mesh mesh;
+    /// Rectangles of the world, which together hold every pixel of a cut batch that is not painted over later.
+    std::vector<Rect> cuts;
 
     /// Numbers the lists that differ, so that a renderer knows whether it shows the list that this one was compared
     /// with. Then it need only draw the damage again: the part of the world where the two differ, or none. Without a

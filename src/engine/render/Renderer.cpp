@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace engine {
 
@@ -176,10 +177,17 @@ void Renderer::DrawBatches(const DrawList& list, const Area& region, const Rect*
         glClearColor(clear->r, clear->g, clear->b, clear->a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (std::size_t i = first; i < end; ++i) {
-        const DrawList::Batch& batch = list.batches[i];
+    // The items of each batch follow each other, as the batches do.
+    std::size_t itemEnd = 0;
+    for (std::size_t index = 0; index < end; ++index) {
+        const std::size_t firstItem = itemEnd;
+        while (itemEnd < list.items.size() && list.items[itemEnd].batch == index)
+            ++itemEnd;
+        if (index < first)
+            continue;
+        const DrawList::Batch& batch = list.batches[index];
         if (batch.indexCount > 0 && (!bounds || batch.bounds.Overlaps(*bounds)))
-            DrawBatch(list, batch, region);
+            DrawBatch(list, batch, std::span(list.items).subspan(firstItem, itemEnd - firstItem), region);
     }
 }
 
@@ -297,7 +305,8 @@ Bitmap Renderer::ReadPixels() const {
     return bitmap;
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region) {
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Item> items,
+                         const Area& region) {
     const Material& material = batch.material ? *batch.material : *m_defaultMaterial;
     const Texture* texture = MainTexture(batch);
     const Shader& shader = GetShader(material.shader(), texture != nullptr);
@@ -308,16 +317,44 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
         SetRect(frame, isPicture ? Rect() : batch.bounds);
     }
     ApplyParameters(shader, material);
-    if (texture)
-        m_uploader.Bind(*texture, 0, batch.shownSmall);
-
     SetBlend(material.blend(), m_drawingAbove);
     const Vec2i min = glm::max(ToPixel(list, batch.clip.min), region.min);
     const Vec2i max = glm::min(ToPixel(list, batch.clip.max), region.max);
-    const Vec2i size = glm::max(max - min, 0);
-    glScissor(min.x, min.y, size.x, size.y);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    const auto drawIn = [&](Vec2i from, Vec2i to, std::uint32_t firstIndex, std::uint32_t indexCount) {
+        const Vec2i size = glm::max(to - from, 0);
+        if (size.x == 0 || size.y == 0)
+            return;
+        glScissor(from.x, from.y, size.x, size.y);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(firstIndex * sizeof(std::uint32_t)));
+    };
+    const auto draw = [&](std::uint32_t firstIndex, std::uint32_t indexCount) {
+        if (batch.cutCount == 0)
+            return drawIn(min, max, firstIndex, indexCount);
+        // Cuts that meet share their edge, so that no pixel is blended twice.
+        for (const Rect& cut : std::span(list.cuts).subspan(batch.firstCut, batch.cutCount)) {
+            if (!cut.empty())
+                drawIn(glm::max(ToPixel(list, cut.min), min), glm::min(ToPixel(list, cut.max), max), firstIndex,
+                       indexCount);
+        }
+    };
+    if (!texture)
+        return draw(batch.firstIndex, batch.indexCount);
+    if (!batch.shownSmall) {
+        m_uploader.Bind(*texture, 0, false);
+        return draw(batch.firstIndex, batch.indexCount);
+    }
+    // Only the items shown small sample the halved copies, which take a software renderer longer; the others would
+    // take the full copy from them anyway.
+    for (std::size_t first = 0; first < items.size();) {
+        std::size_t end = first + 1;
+        while (end < items.size() && items[end].shownSmall == items[first].shownSmall)
+            ++end;
+        m_uploader.Bind(*texture, 0, items[first].shownSmall);
+        const DrawList::Item& last = items[end - 1];
+        draw(items[first].firstIndex, last.firstIndex + last.indexCount - items[first].firstIndex);
+        first = end;
+    }
 }
 
 const Shader& Renderer::GetShader(std::string_view name, bool textured) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -53,7 +54,8 @@ private:
     /// The same for the batches from `first` up to `end`, over a clear colour or over what is there.
     void DrawBatches(const DrawList& list, const Area& region, const Rect* bounds, std::size_t first, std::size_t end,
                      std::optional<Color> clear);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Area& region);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, std::span<const DrawList::Item> items,
+                   const Area& region);
     /// Brings the layers up to the list within the area, and draws the fan there from them.
     void Compose(const DrawList& list, const Fan& fan, const Area& area);
     /// Draws the fan from the layers over the triangles of the world, within the area.

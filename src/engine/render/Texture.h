@@ -82,6 +82,9 @@ struct Sprite {
     /// Its natural size and the edges that do not stretch, in canvas units.
     Vec2 size;
     Insets border;
+    /// The texture coordinates of its largest part that is fully opaque, even as the texture is filtered and shrunk;
+    /// empty when it has none.
+    Rect opaque;
 };
 
 } // namespace engine

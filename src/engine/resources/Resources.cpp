@@ -47,12 +47,24 @@ Sprite ReadSprite(std::string name, const Json& entry, const std::shared_ptr<Tex
     const auto size = entry.at("size").get<std::array<float, 2>>();
     const auto border = entry.value("border", std::array<float, 4>{});
     const Vec2 atlasSize(atlas->size());
-    const Vec2 corner(pixels[0], atlasSize.y - pixels[1] - pixels[3]);
+    // From the top left corner of the atlas to texture coordinates, which start at its bottom left.
+    const auto toUV = [&](float left, float top, float width, float height) {
+        return Rect::FromSize(Vec2(left, atlasSize.y - top - height) / atlasSize, Vec2(width, height) / atlasSize);
+    };
+    Rect opaque;
+    if (entry.contains("opaque")) {
+        // Filtering a halved copy, at its second mip level, reaches this far into what is not opaque.
+        constexpr float REACH = 8;
+        const auto part = entry.at("opaque").get<std::array<float, 4>>();
+        opaque =
+            toUV(pixels[0] + part[0] + REACH, pixels[1] + part[1] + REACH, part[2] - 2 * REACH, part[3] - 2 * REACH);
+    }
     return {.name = std::move(name),
             .texture = atlas,
-            .uv = Rect::FromSize(corner / atlasSize, Vec2(pixels[2], pixels[3]) / atlasSize),
+            .uv = toUV(pixels[0], pixels[1], pixels[2], pixels[3]),
             .size = {size[0], size[1]},
-            .border = {border[0], border[1], border[2], border[3]}};
+            .border = {border[0], border[1], border[2], border[3]},
+            .opaque = opaque.empty() ? Rect() : opaque};
 }
 
 } // namespace

@@ -74,10 +74,36 @@ Json Describe(const SpriteImage& sprite, Vec2i cell) {
                   {"size", {sprite.size.x, sprite.size.y}}};
     if (sprite.border)
         entry["border"] = *sprite.border;
+    if (const auto [corner, size] = LargestOpaqueRect(sprite.bitmap); size.x > 0 && size.y > 0)
+        entry["opaque"] = {corner.x, corner.y, size.x, size.y};
     return entry;
 }
 
 } // namespace
+
+std::pair<Vec2i, Vec2i> LargestOpaqueRect(const Bitmap& bitmap) {
+    // Row by row, the run of opaque pixels above each column makes a skyline, whose largest rectangle a stack of
+    // rising heights finds.
+    std::vector<int> heights(bitmap.width + 1);
+    std::vector<int> rising;
+    std::pair<Vec2i, Vec2i> best{};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            heights[x] = bitmap.at(x, y).a == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (x - left) > best.second.x * best.second.y)
+                    best = {{left, y - height + 1}, {x - left, height}};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
 
 Atlas PackAtlas(std::vector<SpriteImage> sprites) {
     std::ranges::stable_sort(sprites, std::greater{}, [](const SpriteImage& sprite) { return sprite.bitmap.height; });

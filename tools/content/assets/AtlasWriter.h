@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content {
@@ -28,6 +29,10 @@ struct Atlas {
 
 /// Packs sprites so that linear filtering and two mip levels never mix one with another, nor darken its edge.
 Atlas PackAtlas(std::vector<SpriteImage> sprites);
+
+/// The corner, from the top left, and the size of the largest rectangle of fully opaque pixels: what a sprite hides
+/// of whatever lies beneath it. None has no size.
+std::pair<engine::Vec2i, engine::Vec2i> LargestOpaqueRect(const engine::Bitmap& bitmap);
 
 /// Gives transparent pixels near visible ones the colour of those, since filtering blends colour whatever the alpha.
 void BleedColors(engine::Bitmap& bitmap);
