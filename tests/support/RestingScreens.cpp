@@ -362,6 +362,15 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
          .setup = Map(time, 32),
          .reach = then(tournamentPopup, popup("tournamentOffline")),
          .offline = true},
+        // The first world that is not packed with the game, which the map shows first as the last one played.
+        {.name = "worldLoadError",
+         .setup = Map(time, 6,
+                      [](Profile& profile) {
+                          profile.progress()[GameMode::PREMIUM].GetOrAdd("jungle") = {Status::UNLOCKED, 0};
+                          profile.player().lastPlayed = {GameMode::PREMIUM, "jungle"};
+                      }),
+         .reach = onMapThen(opening("jungle", "worldLoadError")),
+         .offline = true},
 
         // A level and what comes over it.
         {"level", Map(time, 6), InLevel},
@@ -419,6 +428,17 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
         {"editorGenerator", editor, inEditor([=](Way& way) {
              way.Tap("ButtonPieces");
              opening("ButtonPiecesSettings", "levelEditorPiecesGeneratorSettings")(way);
+         }),
+         true},
+        // Pieces of a single cell, and too few of them to cover the board.
+        {"editorGenerationFailed", editor, inEditor([=](Way& way) {
+             way.Tap("ButtonPieces");
+             opening("ButtonPiecesSettings", "levelEditorPiecesGeneratorSettings")(way);
+             for (const auto handle :
+                  {"PieceCountSlider/LowHandle", "PieceCountSlider/HighHandle", "PieceSizeSlider/HighHandle"})
+                 way.Drag(handle, {-500, 0});
+             way.Tap("ButtonConfirm");
+             opening("ButtonPiecesGenerate", "levelEditorGenerationFailed")(way);
          }),
          true},
         {"editorWeek", editor, inEditor(opening("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle")), true},
