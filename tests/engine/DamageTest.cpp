@@ -492,3 +492,31 @@ TEST(DamageParts, NeverOverlapAndHoldAllThatWasAdded) {
         }
     }
 }
+
+/// A frame that glows changes only along its sides, which are all that is drawn again, and a change beside it joins the
+/// side that it abuts rather than taking in the middle.
+TEST_F(Damage, AFrameThatOnlyChangesColourIsDrawnAgainAlongItsSides) {
+    SceneObject& frame = Build(R"({"name": "Frame", "position": [0, 400], "size": [900, 500],
+                  "Image": {"sprite": "GlowFrame", "color": "#ffd040", "fillCenter": false}})");
+    auto& glow = frame.Require<Image>();
+    const float box = frame.worldRect().width() * frame.worldRect().height();
+    for (int step = 0; step < 6; ++step) {
+        glow.SetAlpha(step % 2 == 0 ? 0.6f : 1);
+        ExpectDamageDrawnRight(step);
+        if (HasFatalFailure())
+            return;
+        // The first frame shows it.
+        if (step > 0) {
+            EXPECT_LT(runtime().canvas().drawList().damage.Area(), box / 2) << step;
+        }
+    }
+    // What moves beside it is drawn again with it.
+    SceneObject& dot = Build(R"({"name": "Dot", "position": [480, 400], "size": 40, "Image": {"color": "#ffffff"}})");
+    for (int step = 0; step < 6; ++step) {
+        glow.SetAlpha(step % 2 == 0 ? 0.6f : 1);
+        dot.SetAnchoredPosition(dot.anchoredPosition() + Vec2(0, 30));
+        ExpectDamageDrawnRight(step);
+        if (HasFatalFailure())
+            return;
+    }
+}

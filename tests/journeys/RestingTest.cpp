@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Text.h"
 #include "meta/sale/WorldPackSaleElement.h"
+#include "support/LogWatch.h"
 #include "support/RestingScreens.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,33 @@ namespace {
 using namespace engine;
 using namespace support;
 
+/// The screens of an evening, and those that only a morning shows.
+std::vector<RestingScreen> EveryScreen() {
+    std::vector<RestingScreen> screens = RestingScreens("2027-01-05T20:00:00");
+    for (RestingScreen& screen : RestingScreens("2027-01-06T09:00:00")) {
+        if (std::ranges::none_of(screens, [&](const RestingScreen& seen) { return seen.name == screen.name; }))
+            screens.push_back(std::move(screen));
+    }
+    return screens;
+}
+
 /// Left alone, a screen may go on moving, but only as ambient loops do, which the window draws less often: after a
 /// second, no frame changes anything else.
 TEST(RestingScreens, FallQuietWithinASecond) {
-    for (const RestingScreen& screen : RestingScreens("2027-01-05T20:00:00")) {
+    for (const RestingScreen& screen : EveryScreen()) {
         SCOPED_TRACE(screen.name);
         const TemporaryFolder checkout;
-        GameSetup setup = screen.setup;
-        if (screen.editor)
-            setup.editorFolder = checkout / "content/levels";
-        TestGame game(setup);
+        if (screen.damagedProfile)
+            AllowWarning("Could not load profile");
+        const char* pictures = std::getenv("LUMBRIX_RESTING_PICTURES");
+        TestGame game(screen.SetupIn(checkout.path()));
         Way way(game);
         try {
             screen.reach(way);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
+            if (pictures)
+                game.Shot(std::filesystem::path(pictures) / (screen.name + "-unreached.png"));
             continue;
         }
         game.Wait(1);
@@ -38,8 +51,8 @@ TEST(RestingScreens, FallQuietWithinASecond) {
             livelyFrames += scene.TakeLivelyChange() ? 1 : 0;
         }
         EXPECT_EQ(livelyFrames, 0);
-        if (const char* folder = std::getenv("LUMBRIX_RESTING_PICTURES"))
-            game.Shot(std::filesystem::path(folder) / (screen.name + ".png"));
+        if (pictures)
+            game.Shot(std::filesystem::path(pictures) / (screen.name + ".png"));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "support/RestingScreens.h"
 
+#include "app/Options.h"
+#include "engine/core/Version.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "engine/time/DateTime.h"
+#include "foundation/UpdateAction.h"
 #include "puzzle/board/Board.h"
 #include "puzzle/level/Level.h"
 #include "puzzle/panels/GiftPanel.h"
@@ -22,6 +25,8 @@ using Status = ProfileProgress::Status;
 namespace {
 
 constexpr int MANY_COINS = 50'000;
+/// The local hour at which the game's configuration starts a tournament.
+constexpr int TOURNAMENT_START_HOUR = 13;
 /// As long as a hand takes to come up and to the next thing to tap.
 constexpr double GLANCE = 0.8;
 
@@ -55,6 +60,15 @@ GameSetup Map(const std::string& time, int stars, std::function<void(Profile&)> 
             .time = time};
 }
 
+/// A player who has been shown the tournament, whose lesson would otherwise come before anything else on the map.
+GameSetup PastTheTournamentLesson(const std::string& time, int stars, std::function<void(Profile&)> more = {}) {
+    return Map(time, stars, [=](Profile& profile) {
+        profile.tournament().tutorialShown = true;
+        if (more)
+            more(profile);
+    });
+}
+
 /// A player who may play the weekly puzzle, and has played all days of this week but today, or all.
 GameSetup Weekly(const std::string& time, bool todayToo, bool album = false, int stars = 25) {
     return Map(time, stars, [=](Profile& profile) {
@@ -86,6 +100,65 @@ void FinishLevel(Way& way) {
     if (game.CanTap("ButtonCoinMultiplyCancel"))
         way.Tap("ButtonCoinMultiplyCancel");
     way.Tap("ButtonNext");
+}
+
+/// An advertisement may come between the levels, and after the last one of a world.
+void CloseAnyAdvertisement(Way& way) {
+    way.game().Wait(3);
+    if (way.game().CanTap("ButtonAdClose"))
+        way.Tap("ButtonAdClose");
+    way.game().Wait(2);
+}
+
+/// Plays the last level of a world and takes the world's gift as it is.
+void FinishWorld(Way& way) {
+    WaitForPlay(way.game());
+    FinishLevel(way);
+    CloseAnyAdvertisement(way);
+    way.Tap("GiftPanel/ButtonCoinMultiplyCancel");
+}
+
+/// One level before the end of the first world, as a new player is after four levels.
+GameSetup FirstWorldAlmostDone(const std::string& time) {
+    return Map(time, 4, [](Profile& profile) {
+        SetProgress(profile, "gettingStarted", Status::UNLOCKED, 4);
+        SetProgress(profile, "pets1", Status::LOCKED);
+    });
+}
+
+/// A player whose copy of the game has been told by the server to update.
+GameSetup UpdateAsked(const std::string& time, UpdateAction action) {
+    return Map(time, 6, [=](Profile& profile) {
+        profile.versionUpdate().result = action;
+        profile.versionUpdate().version = APPLICATION_VERSION;
+        profile.versionUpdate().checkTime = DateTime::Parse(time).value();
+    });
+}
+
+/// Plays the tournament's level and comes back to the map, where the tournament asks for a name first.
+void ToTournamentNickname(Way& way) {
+    OnMap(way);
+    way.Tap("TutorialOverlay/ButtonTournament");
+    way.Tap("Popups/ButtonPlay");
+    WaitForPlay(way.game());
+    FinishLevel(way);
+    TestGame& game = way.game();
+    CloseAnyAdvertisement(way);
+    if (game.state().screen == "game") {
+        WaitForPlay(game);
+        way.Tap("ButtonBack");
+    }
+    OnMap(way);
+    if (game.state().popup.empty())
+        way.Tap("ButtonTournament");
+    game.WaitUntil([&] { return !game.state().popup.empty(); }, "a popup");
+}
+
+/// Buys the first pack of coins in the store on show, on the sandbox's sheet.
+void BuyCoins(Way& way) {
+    way.Tap("RowCoins1/ButtonBuy");
+    way.Tap("ButtonSandboxBuy");
+    way.game().WaitForPopup("purchaseFeedback");
 }
 
 } // namespace
@@ -139,17 +212,53 @@ void Way::Solve() {
     }
 }
 
+std::filesystem::path RestingScreen::WriteSettings(const std::filesystem::path& folder) const {
+    if (!offline)
+        return {};
+    // Nothing listens on the first port.
+    constexpr std::string_view NOWHERE = "http://127.0.0.1:1";
+    const std::filesystem::path file = folder / "offline.json";
+    WriteFile(file, WriteJson({{"timeServer", NOWHERE}, {"contentServer", NOWHERE}}));
+    return file;
+}
+
+void RestingScreen::Spoil(const std::filesystem::path& profileFolder) const {
+    if (damagedProfile)
+        WriteFile(profileFolder / "profile.dat", "not a profile");
+}
+
+GameSetup RestingScreen::SetupIn(const std::filesystem::path& folder) const {
+    GameSetup result = setup;
+    if (damagedProfile) {
+        result.prepare = [spoiled = *this](Runtime&) { spoiled.Spoil(Shared<app::Options>().profileFolder); };
+    }
+    if (editor)
+        result.editorFolder = folder / "content/levels";
+    result.settingsFile = WriteSettings(folder);
+    return result;
+}
+
 std::vector<RestingScreen> RestingScreens(const std::string& time) {
-    const auto inStore = [](Way& way) {
-        OnMap(way);
-        way.Tap("ButtonBuyCoins");
-        way.game().WaitForPopup("store");
+    const auto popup = [](std::string_view name) {
+        return [name = std::string(name)](Way& way) { way.game().WaitForPopup(name); };
     };
-    const auto inSettings = [](Way& way) {
-        OnMap(way);
-        way.Tap("ButtonSettings");
-        way.game().WaitForPopup("settings");
+    // Goes one way and then another.
+    const auto then = [](std::function<void(Way&)> first, std::function<void(Way&)> next) {
+        return [=](Way& way) {
+            first(way);
+            next(way);
+        };
     };
+    const auto onMapThen = [=](std::function<void(Way&)> next) { return then(OnMap, next); };
+    const auto inLevelThen = [=](std::function<void(Way&)> next) { return then(InLevel, next); };
+    const auto opening = [](std::string button, std::string name) {
+        return [=](Way& way) {
+            way.Tap(button);
+            way.game().WaitForPopup(name);
+        };
+    };
+    const auto inStore = onMapThen(opening("ButtonBuyCoins", "store"));
+    const auto inSettings = onMapThen(opening("ButtonSettings", "settings"));
     const auto tournamentPopup = [](Way& way) {
         OnMap(way);
         way.Tap(way.game().CanTap("TutorialOverlay/ButtonTournament") ? "TutorialOverlay/ButtonTournament"
@@ -161,66 +270,117 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
         way.Solve();
         way.game().WaitUntil([&] { return way.game().CanTap("ButtonNext"); }, "the panel's button");
     };
-    return {
+    const auto inEditor = [](std::function<void(Way&)> next) {
+        return [=](Way& way) {
+            way.game().WaitForScreen("levelEditor");
+            next(way);
+        };
+    };
+    const GameSetup editor = {.time = time};
+    std::vector<RestingScreen> screens{
+        // What the game says first when it could not read the saved profile.
+        {.name = "profileDamaged", .setup = {.time = time}, .reach = popup("profileDamaged"), .damagedProfile = true},
+
+        // The map.
+        {"mapFirstVisit", FirstWorldAlmostDone(time),
+         [](Way& way) {
+             OnMap(way);
+             way.Tap("gettingStarted");
+             FinishWorld(way);
+             way.game().WaitUntil([&] { return way.game().CanTap("TutorialOverlay/pets1"); }, "the hand");
+         }},
         {"map", Map(time, 6), OnMap},
         {"mapWeeklyOpen", Weekly(time, false), OnMap},
         {"mapWeeklyDone", Weekly(time, true), OnMap},
         {"mapTournament", Map(time, 32), OnMap},
+        // A sale comes at more stars than the tournament, so never without it.
         {"mapSale", Map(time, 45), OnMap},
+        {"mapSaleAndTournament", PastTheTournamentLesson(time, 45), OnMap},
         {"mapHandHint", Map(time, 9),
          [=](Way& way) {
              InLevel(way);
              FinishLevel(way);
              way.game().WaitUntil([&] { return way.game().CanTap("TutorialOverlay/ButtonDailyPuzzle"); }, "the hand");
          }},
+
+        // Popups over the map.
         {"storeOverMap", Weekly(time, false), inStore},
         {"storeWeekDone", Weekly(time, true), inStore},
         {"settingsOverMap", Weekly(time, false), inSettings},
-        {"tournamentPopup", Map(time, 32), tournamentPopup},
-        {"tournamentPopupWeekDone", Weekly(time, true, false, 32), tournamentPopup},
+        {"languageOverMap", Weekly(time, false), then(inSettings, opening("ButtonLanguage", "languageSelection"))},
+        {"purchaseOverMap", Map(time, 6), then(inStore, BuyCoins)},
+        {"quitOverMap", Map(time, 6), onMapThen([](Way& way) {
+             way.Key("Escape");
+             way.game().WaitForPopup("quitConfirmation");
+         })},
+        {"worldLocked", Map(time, 6), onMapThen(opening("landmarks1", "worldLocked"))},
+        {"worldUnlocked", Map(time, 14), inLevelThen([](Way& way) {
+             FinishLevel(way);
+             way.game().WaitForPopup("worldUnlocked");
+         })},
+        {"rateUs", Map(time, 29, [](Profile& profile) { SetProgress(profile, "pets1", Status::UNLOCKED, 24); }),
+         [](Way& way) {
+             InLevel(way);
+             FinishWorld(way);
+             way.game().WaitForPopup("rateUs");
+         }},
+        {"saleOffer", PastTheTournamentLesson(time, 45),
+         onMapThen(opening("WorldPackSale", "worldPackSaleConfirmation"))},
+        {"saleBought", PastTheTournamentLesson(time, 45), onMapThen([=](Way& way) {
+             opening("WorldPackSale", "worldPackSaleConfirmation")(way);
+             opening("ButtonPurchase", "worldPackSaleFeedback")(way);
+         })},
+        {"vipPitch", PastTheTournamentLesson(time, 50), onMapThen(popup("vipPitch"))},
+        {"fullAccessPitch", PastTheTournamentLesson(time, 50), onMapThen([=](Way& way) {
+             way.game().WaitForPopup("vipPitch");
+             opening("ButtonCancel", "fullAccessPitch")(way);
+         })},
+        {"vipCoins", Map(time, 6, [](Profile& profile) { profile.subscription().subscribed = true; }),
+         onMapThen(popup("coinsAwarded"))},
+        {"mandatoryUpdate", UpdateAsked(time, UpdateAction::MANDATORY_UPDATE), onMapThen(popup("mandatoryUpdate"))},
+        {"suggestedUpdate", UpdateAsked(time, UpdateAction::SUGGESTED_UPDATE), onMapThen(popup("suggestedUpdate"))},
+        {"tournamentPending", Map(time, 32), then(tournamentPopup, popup("tournamentPending"))},
+        {"tournamentPopup", Map(time, 32), then(tournamentPopup, popup("tournamentStarted"))},
+        {"tournamentPopupWeekDone", Weekly(time, true, false, 32), then(tournamentPopup, popup("tournamentStarted"))},
+        {"tournamentNickname", Map(time, 32), then(ToTournamentNickname, popup("tournamentNickname"))},
         {"standings", Map(time, 32),
          [](Way& way) {
-             OnMap(way);
-             way.Tap("TutorialOverlay/ButtonTournament");
-             way.Tap("Popups/ButtonPlay");
-             WaitForPlay(way.game());
-             FinishLevel(way);
-             TestGame& game = way.game();
-             game.Wait(3);
-             // An advertisement may come between the levels.
-             if (game.CanTap("ButtonAdClose"))
-                 way.Tap("ButtonAdClose");
-             game.Wait(2);
-             if (game.state().screen == "game") {
-                 WaitForPlay(game);
-                 way.Tap("ButtonBack");
-             }
-             OnMap(way);
-             if (game.state().popup.empty())
-                 way.Tap("ButtonTournament");
-             game.WaitUntil([&] { return !game.state().popup.empty(); }, "a popup");
-             if (game.state().popup == "tournamentNickname")
+             ToTournamentNickname(way);
+             if (way.game().state().popup == "tournamentNickname")
                  way.Tap("ButtonConfirm");
              way.game().WaitForPopup("tournamentList");
          }},
+        {"tournamentClaim",
+         PastTheTournamentLesson(time, 32,
+                                 [](Profile& profile) {
+                                     profile.tournament().claimed = false;
+                                     profile.tournament().coinReward = 50;
+                                     profile.tournament().finalRank = 20;
+                                 }),
+         onMapThen(popup("tournamentClaim"))},
+
+        {.name = "tournamentOffline",
+         .setup = Map(time, 32),
+         .reach = then(tournamentPopup, popup("tournamentOffline")),
+         .offline = true},
+        // The first world that is not packed with the game, which the map shows first as the last one played.
+        {.name = "worldLoadError",
+         .setup = Map(time, 6,
+                      [](Profile& profile) {
+                          profile.progress()[GameMode::PREMIUM].GetOrAdd("jungle") = {Status::UNLOCKED, 0};
+                          profile.player().lastPlayed = {GameMode::PREMIUM, "jungle"};
+                      }),
+         .reach = onMapThen(opening("jungle", "worldLoadError")),
+         .offline = true},
+
+        // A level and what comes over it.
         {"level", Map(time, 6), InLevel},
-        {"levelHint", Map(time, 6),
-         [](Way& way) {
-             InLevel(way);
-             way.Tap("ButtonHint");
-         }},
-        {"storeOverLevel", Map(time, 6),
-         [](Way& way) {
-             InLevel(way);
-             way.Tap("ButtonBuyCoins");
-             way.game().WaitForPopup("store");
-         }},
-        {"settingsOverLevel", Map(time, 6),
-         [](Way& way) {
-             InLevel(way);
-             way.Tap("ButtonSettings");
-             way.game().WaitForPopup("settings");
-         }},
+        {"levelHint", Map(time, 6), inLevelThen([](Way& way) { way.Tap("ButtonHint"); })},
+        {"storeOverLevel", Map(time, 6), inLevelThen(opening("ButtonBuyCoins", "store"))},
+        {"settingsOverLevel", Map(time, 6), inLevelThen(opening("ButtonSettings", "settings"))},
+        {"languageOverLevel", Map(time, 6),
+         inLevelThen(then(opening("ButtonSettings", "settings"), opening("ButtonLanguage", "languageSelection")))},
+        {"purchaseOverLevel", Map(time, 6), inLevelThen(then(opening("ButtonBuyCoins", "store"), BuyCoins))},
         {"winPanel", Map(time, 6), win},
         {"giftPanel",
          Map(time, 6, [](Profile& profile) { SetProgress(profile, "gettingStarted", Status::UNLOCKED, 4); }),
@@ -241,6 +401,8 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
              // box to open before it is measured.
              way.Key("0");
          }},
+
+        // The daily and the weekly puzzles.
         {"daily", Map(time, 12),
          [](Way& way) {
              OnMap(way);
@@ -260,16 +422,55 @@ std::vector<RestingScreen> RestingScreens(const std::string& time) {
              way.Tap("ButtonAlbum");
              way.game().WaitForScreen("weeklyPuzzleAlbum");
          }},
-        {"editor",
-         {.time = time},
-         [](Way& way) {
-             way.game().WaitForScreen("levelEditor");
+
+        // The editor and its popups.
+        {"editor", editor, inEditor([](Way& way) {
              way.Tap("ButtonImage");
              way.Drag("ImageEditor", {250, 0});
              way.Tap("ButtonBoard");
-         },
+         }),
+         true},
+        {"editorLevels", editor, inEditor(opening("ButtonLevelSelection", "levelEditorLevelSelection")), true},
+        {"editorNewWorld", editor,
+         inEditor(then(opening("ButtonLevelSelection", "levelEditorLevelSelection"),
+                       opening("ButtonNewWorld", "levelEditorNewWorld"))),
+         true},
+        {"editorGenerator", editor, inEditor([=](Way& way) {
+             way.Tap("ButtonPieces");
+             opening("ButtonPiecesSettings", "levelEditorPiecesGeneratorSettings")(way);
+         }),
+         true},
+        // Pieces of a single cell, and too few of them to cover the board.
+        {"editorGenerationFailed", editor, inEditor([=](Way& way) {
+             way.Tap("ButtonPieces");
+             opening("ButtonPiecesSettings", "levelEditorPiecesGeneratorSettings")(way);
+             for (const auto handle :
+                  {"PieceCountSlider/LowHandle", "PieceCountSlider/HighHandle", "PieceSizeSlider/HighHandle"})
+                 way.Drag(handle, {-500, 0});
+             way.Tap("ButtonConfirm");
+             opening("ButtonPiecesGenerate", "levelEditorGenerationFailed")(way);
+         }),
+         true},
+        {"editorWeek", editor, inEditor(opening("ButtonWeeklyPuzzle", "levelEditorWeeklyPuzzle")), true},
+        {"editorOverwrite", editor, inEditor([=](Way& way) {
+             way.Tap("ButtonPreview");
+             way.Tap("ButtonPreviewSave");
+             way.Tap("ButtonPieces");
+             way.Tap("ButtonPiecesGenerate");
+             way.Tap("ButtonPreview");
+             opening("ButtonPreviewSave", "levelEditorOverwrite")(way);
+         }),
          true},
     };
+    // A player who first meets the tournament on a day is told when it starts, and plays it from then on.
+    const bool started = std::stoi(time.substr(11, 2)) >= TOURNAMENT_START_HOUR;
+    std::erase_if(screens, [&](const RestingScreen& screen) {
+        if (!started)
+            return screen.name.starts_with("tournamentPopup") || screen.name == "tournamentNickname" ||
+                   screen.name == "standings";
+        return screen.name == "tournamentPending";
+    });
+    return screens;
 }
 
 } // namespace support

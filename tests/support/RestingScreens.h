@@ -50,6 +50,18 @@ struct RestingScreen {
     std::function<void(Way&)> reach;
     /// Opens the editor, on a data folder of its own, rather than the game.
     bool editor = false;
+    /// No server answers, as for a player without a connection.
+    bool offline = false;
+    /// The saved profile cannot be read at each start, as after a disk has failed.
+    bool damagedProfile = false;
+
+    /// Damages the profile in that folder, if the screen asks for it.
+    void Spoil(const std::filesystem::path& profileFolder) const;
+
+    /// The settings file that the game takes for this screen, written into the folder, or none.
+    std::filesystem::path WriteSettings(const std::filesystem::path& folder) const;
+    /// The set-up, with the editor's data and the settings file kept in the folder.
+    GameSetup SetupIn(const std::filesystem::path& folder) const;
 };
 
 /// The map in each state that a player meets, the popups over it and over a level, the screens of a level, of the

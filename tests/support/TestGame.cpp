@@ -21,6 +21,7 @@ drive::Driver::Options DriverOptions(const GameSetup& setup, const std::filesyst
     options.game.configOverrides = setup.config;
     options.game.editor = !setup.editorFolder.empty();
     options.game.dataFolder = setup.editorFolder;
+    options.game.settingsFile = setup.settingsFile;
     options.time = setup.time;
     options.prepare = setup.prepare;
     return options;

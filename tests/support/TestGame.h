@@ -27,6 +27,8 @@ struct GameSetup {
     std::function<void(engine::Runtime&)> prepare = {};
     /// Opens the level editor on this data folder, in place of the game.
     std::filesystem::path editorFolder = {};
+    /// A file of deployment settings, as `--settings` gives it.
+    std::filesystem::path settingsFile = {};
     /// When off, the game stands before the loader's first frame.
     bool load = true;
 };

@@ -139,20 +139,17 @@ struct GameWindow {
 /// A resting screen as the game's window will start on it: the profile, the options and the way there.
 struct Rehearsal {
     std::string name;
+    RestingScreen screen;
     std::unique_ptr<TemporaryFolder> profile = std::make_unique<TemporaryFolder>();
     std::vector<Gesture> gestures;
-    bool editor = false;
     /// In a level: a piece to take and the middle of the board.
     std::optional<std::pair<Vec2, Vec2>> grip;
 };
 
 Rehearsal Rehearse(const RestingScreen& screen) {
-    Rehearsal rehearsal{.name = screen.name, .editor = screen.editor};
+    Rehearsal rehearsal{.name = screen.name, .screen = screen};
     const TemporaryFolder checkout;
-    GameSetup setup = screen.setup;
-    if (screen.editor)
-        setup.editorFolder = checkout / "content/levels";
-    TestGame game(setup);
+    TestGame game(screen.SetupIn(checkout.path()));
     game.profile().Save();
     std::filesystem::copy(game.profileFolder(), rehearsal.profile->path(), std::filesystem::copy_options::recursive);
     Way way(game);
@@ -191,9 +188,10 @@ void Count(benchmark::State& state, const std::string& name, double value) {
 void Measure(benchmark::State& state, const VirtualDisplay& display, Vec2i size, const Rehearsal& rehearsal,
              double layer, const char* pictures) {
     // The editor lies on its side.
-    if (rehearsal.editor)
+    if (rehearsal.screen.editor)
         size = {size.y, size.x};
     const TemporaryFolder levels;
+    rehearsal.screen.Spoil(rehearsal.profile->path());
     std::vector<std::string> command{"env",
                                      "ALSOFT_DRIVERS=null",
                                      BuildFolder() / "lumbrix",
@@ -201,11 +199,13 @@ void Measure(benchmark::State& state, const VirtualDisplay& display, Vec2i size,
                                      fmt::format("{}x{}", size.x, size.y),
                                      "--profile-dir",
                                      rehearsal.profile->path()};
-    if (rehearsal.editor)
+    if (rehearsal.screen.editor)
         command.insert(command.end(), {"--editor", "--data-dir", levels / "content/levels"});
+    if (const auto settings = rehearsal.screen.WriteSettings(levels.path()); !settings.empty())
+        command.insert(command.end(), {"--settings", settings});
     const Process game(command);
-    const GameWindow window{display.FindWindow(rehearsal.editor ? "Lumbrix Editor" : "Lumbrix"), size,
-                            rehearsal.editor ? 1080.0f : 1920.0f};
+    const GameWindow window{display.FindWindow(rehearsal.screen.editor ? "Lumbrix Editor" : "Lumbrix"), size,
+                            rehearsal.screen.editor ? 1080.0f : 1920.0f};
     sleep(6);
     for (const Gesture& gesture : rehearsal.gestures) {
         std::this_thread::sleep_for(std::chrono::duration<double>(std::max(gesture.after, 1.0) + 0.5));

@@ -34,18 +34,22 @@ bool DrawAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
     return a.bounds == b.bounds;
 }
 
+/// Whether the items, of as many indices, join their vertices into triangles alike.
+bool SameTriangles(const DrawList& before, const DrawList::Item& a, const DrawList& after, const DrawList::Item& b) {
+    const auto beforeIndices = before.mesh.indices.begin() + a.firstIndex;
+    return std::equal(beforeIndices, beforeIndices + a.indexCount, after.mesh.indices.begin() + b.firstIndex,
+                      [&](std::uint32_t x, std::uint32_t y) { return x - a.firstVertex == y - b.firstVertex; });
+}
+
 bool SameItem(const DrawList& before, const DrawList::Item& a, const DrawList& after, const DrawList::Item& b) {
     if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || a.bounds != b.bounds ||
         !DrawAlike(before.batches[a.batch], after.batches[b.batch]))
         return false;
     // Byte by byte, which is quicker and at worst takes -0 for a change.
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + sizeof(Color32), "vertices have no padding");
-    if (std::memcmp(&before.mesh.vertices[a.firstVertex], &after.mesh.vertices[b.firstVertex],
-                    a.vertexCount * sizeof(Vertex)) != 0)
-        return false;
-    const auto beforeIndices = before.mesh.indices.begin() + a.firstIndex;
-    return std::equal(beforeIndices, beforeIndices + a.indexCount, after.mesh.indices.begin() + b.firstIndex,
-                      [&](std::uint32_t x, std::uint32_t y) { return x - a.firstVertex == y - b.firstVertex; });
+    return std::memcmp(&before.mesh.vertices[a.firstVertex], &after.mesh.vertices[b.firstVertex],
+                       a.vertexCount * sizeof(Vertex)) == 0 &&
+           SameTriangles(before, a, after, b);
 }
 
 /// Whether an edge of the item's triangles has more texels than pixels, by some factor. Glyphs have no halved copies.
@@ -75,6 +79,20 @@ bool IsShownSmall(const DrawList& list, const DrawList::Item& item) {
             return true;
     }
     return false;
+}
+
+/// Up to this many triangles, an item that stayed where it was is damaged triangle by triangle.
+constexpr std::uint32_t MAX_TRIANGLES_APART = 32;
+
+/// Whether the item has the same triangles in the same places, whatever their colours, texture or material.
+bool SamePlace(const DrawList& before, const DrawList::Item& a, const DrawList& after, const DrawList::Item& b) {
+    if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || a.bounds != b.bounds)
+        return false;
+    for (std::uint32_t i = 0; i < a.vertexCount; ++i) {
+        if (before.mesh.vertices[a.firstVertex + i].position != after.mesh.vertices[b.firstVertex + i].position)
+            return false;
+    }
+    return SameTriangles(before, a, after, b);
 }
 
 /// How far the vertices of an item went, when it has as many as before.
@@ -167,6 +185,24 @@ DrawList::Damage FindDamage(const DrawList& before, DrawList& after) {
             }
             if (const auto tips = Sweep(before, old[i], fanBefore, after, item, fan)) {
                 after.motion = std::max(after.motion, *tips);
+                item.shownSmall = IsShownSmall(after, item);
+                item.earlier = DrawList::Item::NONE;
+                ++i;
+                continue;
+            }
+            // Whatever changed only in colour, texture or material changed only within its triangles. So a frame that
+            // glows, whose middle is empty, is drawn again along its sides alone.
+            if (item.indexCount / 3 <= MAX_TRIANGLES_APART && SamePlace(before, old[i], after, item)) {
+                const auto indices = std::span(after.mesh.indices).subspan(item.firstIndex, item.indexCount);
+                for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+                    const Vec2 a = after.mesh.vertices[indices[corner]].position;
+                    Rect triangle{a, a};
+                    for (std::size_t next = 1; next < 3; ++next)
+                        triangle = triangle.Including(after.mesh.vertices[indices[corner + next]].position);
+                    add(triangle.Intersection(item.bounds));
+                }
+                after.motion =
+                    std::max(after.motion, EffectMotion(before.batches[old[i].batch], after.batches[item.batch]));
                 item.shownSmall = IsShownSmall(after, item);
                 item.earlier = DrawList::Item::NONE;
                 ++i;

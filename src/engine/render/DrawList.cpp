@@ -36,13 +36,21 @@ float AreaOf(const Rect& rect) {
     return rect.empty() ? 0 : rect.width() * rect.height();
 }
 
+/// Whether the two share a whole side, so that together they are a rectangle, as the pieces of a frame's side are.
+bool Abut(const Rect& a, const Rect& b) {
+    const bool row = a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+    const bool column = a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+    return row || column;
+}
+
 } // namespace
 
 void DrawList::Damage::Add(const Rect& rect) {
     if (rect.empty())
         return;
     const auto parts = std::span(m_parts).first(m_count);
-    auto joined = std::ranges::find_if(parts, [&](const Rect& part) { return part.Overlaps(rect); });
+    auto joined =
+        std::ranges::find_if(parts, [&](const Rect& part) { return part.Overlaps(rect) || Abut(part, rect); });
     if (joined == parts.end() && m_count < MAX_PARTS) {
         m_parts[m_count++] = rect;
         return;

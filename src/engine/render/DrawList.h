@@ -91,7 +91,8 @@ struct DrawList {
 
         std::span<const Rect> parts() const { return std::span(m_parts).first(m_count); }
         bool empty() const { return m_count == 0; }
-        /// Joins the rectangle to a part that it overlaps, or to the one that grows least once there are enough.
+        /// Joins the rectangle to a part that it overlaps or that it makes a larger rectangle with, or to the one that
+        /// grows least once there are enough.
         void Add(const Rect& rect);
         float Area() const;
         void Clear() { m_count = 0; }
