@@ -68,7 +68,9 @@ TEST(Tutorials, TheRotationLessonAsksForATapUntilThePieceIsTurnedRight) {
     LoadTutorial(game, "Prefabs/Tutorials/Rotations");
     game.Drag(game.piece(0).object().worldPosition(), OFF_THE_BOARD);
     game.Wait(1);
-    EXPECT_EQ(game.Get("HandTappingContainer").worldPosition(), game.the<Level>().GetPalettePosition(0));
+    // The hand reaches the slot through its parents' transforms, so it may differ from it in the last bit.
+    EXPECT_LT(glm::distance(game.Get("HandTappingContainer").worldPosition(), game.the<Level>().GetPalettePosition(0)),
+              0.01f);
 
     Piece::events().OnRotated.Raise(game.piece(0), true);
     EXPECT_FALSE(game.Find("HandTappingContainer"));
