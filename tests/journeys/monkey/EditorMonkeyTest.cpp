@@ -61,6 +61,8 @@ protected:
             editor.Wait(0.5);
         }
         editor.Step(2);
+        // A picture still being converted takes real time, for which the driver's frames do not wait.
+        editor.WaitForConversion();
         const std::string before = editor.TextOf("LevelName");
         editor.Key("PageUp");
         editor.WaitUntil([&] { return editor.TextOf("LevelName") != before; }, "the next level");
